@@ -1,0 +1,85 @@
+# Aloft: one-command entry points. On a fresh Debian 12 machine `make play` or `make test` installs
+# what is missing, configures, builds and runs. Build configurations live in CMakePresets.json.
+#
+#   make play ARGS="--mute"    build and run the game (headless aloft-sim until the desktop game exists)
+#   make test                  unit and scenario tests (default preset)
+#   make test-asan             the same under AddressSanitizer + UBSan
+#   make bench                 release build, run every benchmark (BENCH_ARGS go to each)
+#   make fuzz                  build the libFuzzer targets (clang)
+#   make format | format-check | tidy | clean
+
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+.DEFAULT_GOAL := help
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ARGS ?=
+BENCH_ARGS ?=
+DEPS := bash scripts/install-deps.sh
+SOURCE_DIRS := $(wildcard src tests bench fuzz)
+CXX_FILES = find $(SOURCE_DIRS) -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \)
+
+# Configure and build one preset: $(call build_preset,NAME)
+define build_preset
+cmake --preset $(1)
+cmake --build --preset $(1) -j$(JOBS)
+endef
+
+.PHONY: help play test test-asan bench fuzz format format-check tidy clean
+
+help:
+	@sed -n 's/^#   //p' $(firstword $(MAKEFILE_LIST))
+
+play:
+	$(DEPS) play
+	$(call build_preset,default)
+	@if [ -x build/default/aloft ]; then \
+	  exec ./build/default/aloft $(ARGS); \
+	else \
+	  echo "The desktop game is not built yet; running the headless game (aloft-sim play)."; \
+	  exec ./build/default/aloft-sim play $(ARGS); \
+	fi
+
+test:
+	$(DEPS) test
+	$(call build_preset,default)
+	ctest --preset default -j$(JOBS)
+
+test-asan:
+	$(DEPS) test
+	$(call build_preset,asan)
+	ctest --preset asan -j$(JOBS)
+
+bench:
+	$(DEPS) test
+	$(call build_preset,release)
+	@found=0; \
+	for bench in build/release/bench/*_bench; do \
+	  [ -f "$$bench" ] && [ -x "$$bench" ] || continue; \
+	  found=1; \
+	  echo "== $$bench"; \
+	  "$$bench" $(BENCH_ARGS); \
+	done; \
+	[ "$$found" = 1 ] || echo "No benchmarks are built yet (bench/*_bench.cpp)."
+
+fuzz:
+	$(DEPS) test
+	$(call build_preset,fuzz)
+
+format:
+	$(DEPS) dev
+	$(CXX_FILES) -print0 | xargs -0 -r clang-format -i
+
+format-check:
+	$(DEPS) dev
+	$(CXX_FILES) -print0 | xargs -0 -r clang-format --dry-run -Werror
+
+# Lints the engine and game sources against the default build's compile database.
+tidy:
+	$(DEPS) dev
+	cmake --preset default
+	find src -type f -name '*.cpp' -print0 | \
+	  xargs -0 -r -n 8 -P $(JOBS) clang-tidy -p build/default --quiet
+
+clean:
+	rm -rf build

@@ -1,0 +1,20 @@
+#pragma once
+// The achievements and daily quests: progress kept in the stored settings, tier rewards.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "achievements/Achievements_And_Quests.h"
+
+class AchievmentsManager : public aloft::Component {
+ public:
+  std::vector<Achievements_And_Quests> achievemnets;
+
+  static aloft::Ref<AchievmentsManager> Instance;
+
+  void Progress(float amount, const std::string& ID);
+  void PopulateList(aloft::Transform& parent);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A new empty data folder for one run, removed afterwards together with the save file the game
+// keeps beside it ("<folder>Data.dat").
+
+#include <string>
+
+namespace aloft::sim {
+
+class FreshDataDir {
+ public:
+  FreshDataDir() = default;
+  FreshDataDir(const FreshDataDir&) = delete;
+  FreshDataDir& operator=(const FreshDataDir&) = delete;
+  ~FreshDataDir();
+  std::string create();
+
+ private:
+  std::string path_;
+};
+
+}  // namespace aloft::sim

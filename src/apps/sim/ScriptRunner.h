@@ -1,0 +1,33 @@
+#pragma once
+// Runs scenario scripts: one command per line, '#' starts a comment. See docs/scenarios.md.
+// Exit codes: 0 every expect held, 1 an expect failed, 2 a script error (unknown command or
+// path, bad value) or a content error.
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/core/Value.h"
+
+namespace aloft {
+class Engine;
+}
+
+namespace aloft::sim {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Engine& engine, std::ostream& out, std::ostream& err);
+  // `name` is shown in messages (usually the file path).
+  int run(const std::string& text, const std::string& name);
+  double frameSeconds = 1.0 / 60.0;
+
+ private:
+  Engine& engine_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+// "true", "false", "null", a number, or a double-quoted text with \" \\ \n escapes.
+bool ParseScriptValue(const std::string& text, Value& out);
+
+}  // namespace aloft::sim

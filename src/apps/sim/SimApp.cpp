@@ -1,0 +1,80 @@
+#include "apps/sim/SimApp.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "apps/sim/GameSession.h"
+#include "apps/sim/ScriptRunner.h"
+#include "platform/services/AtomicFile.h"
+#include "apps/sim/FreshDataDir.h"
+
+namespace aloft::sim {
+
+int RunSimCommandLine(int argc, char** argv) {
+  CLI::App app{"aloft-sim: runs Aloft headless (scenario scripts, the game without a window)"};
+  app.require_subcommand(1);
+  app.fallthrough();  // options of the runner may follow the command
+  SessionOptions options;
+  bool freshDataDir = false;
+  app.add_option("--data-dir", options.dataDir,
+                 "persistent data folder (default: ALOFT_DATA_DIR, else the XDG data folder)");
+  app.add_option("--assets", options.assetsDir, "content folder (default: ALOFT_ASSETS_DIR, else the source tree's assets)");
+  app.add_option("--seed", options.seed, "seed of the random source");
+  app.add_flag("--fresh-data-dir", freshDataDir,
+               "use a new empty data folder, removed afterwards (tests)");
+
+  std::string scriptFile;
+  auto* script = app.add_subcommand("script", "run a scenario script (see docs/scenarios.md)");
+  script->add_option("FILE", scriptFile, "the script")->required();
+
+  auto* check = app.add_subcommand("check", "validate every content file and exit");
+
+  double playSeconds = 5;
+  auto* play = app.add_subcommand("play", "start the game headless and run it for a while");
+  play->add_option("--seconds", playSeconds, "seconds of game to run");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+
+  FreshDataDir fresh;
+  if (freshDataDir) options.dataDir = fresh.create();
+
+  try {
+    GameSession session(options);
+    Engine& engine = session.engine();
+    if (*check) {
+      std::printf("content is valid: %zu scenes in the build list\n", engine.buildList().size());
+      return 0;
+    }
+    if (*script) {
+      std::string text;
+      if (!ReadWholeFile(scriptFile, text)) {
+        std::fprintf(stderr, "%s: cannot read the script\n", scriptFile.c_str());
+        return 2;
+      }
+      ScriptRunner runner(engine, std::cout, std::cerr);
+      return runner.run(text, scriptFile);
+    }
+    if (*play) {
+      std::printf("Aloft is running headless (the desktop game is not built): data folder %s\n",
+                  engine.dataPath().c_str());
+      session.startFirstScene();
+      engine.runFrames(static_cast<int>(playSeconds * 60));
+      std::printf("ran %.1f s of game; scene \"%s\"\n", playSeconds,
+                  engine.activeSceneName().c_str());
+      return 0;
+    }
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "content error: %s\n", e.what());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace aloft::sim

@@ -1,0 +1,16 @@
+#pragma once
+// The main menu: navigation, mode choice and the hero previews.
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class MainMenuController : public aloft::Component {
+ public:
+  aloft::Ref<aloft::GameObject> StoryModeCharacterSelection;
+
+  static aloft::Ref<MainMenuController> instance;
+
+  void Fixing();
+  void FixingTornamentandpractice();
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Input delivered at the start of each frame: the virtual joystick's axes ("Horizontal",
+// "Vertical"; raw, and smoothed toward raw) and touches on on-screen objects (pointer down and
+// up). Backends (desktop, scripts) queue events; the engine dispatches them in the input phase.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace aloft {
+
+class GameObject;
+
+class Input {
+ public:
+  // Joystick: the raw value is used from the next input phase on.
+  void setAxisRaw(std::string_view axis, float value);
+  float axisRaw(std::string_view axis) const;
+  float axis(std::string_view axis) const;  // smoothed, moves toward raw at `sensitivity`/s
+  float sensitivity = 3.0f;
+
+  // Touches on scene objects (on-screen buttons).
+  void queuePointerDown(GameObject& target);
+  void queuePointerUp(GameObject& target);
+  bool isHeld(const GameObject& target) const;
+
+  // A primary touch in world coordinates (drag joysticks); `down` while it is held.
+  void setPrimaryTouch(bool down, Vec2 worldPoint);
+  bool primaryTouchDown() const { return touchDown_; }
+  bool primaryTouchBegan() const { return touchBegan_; }
+  Vec2 primaryTouchPoint() const { return touchPoint_; }
+
+  // Called by the engine at the start of each frame.
+  void dispatch(float unscaledDt);
+
+ private:
+  struct AxisState {
+    float pendingRaw = 0, raw = 0, smoothed = 0;
+  };
+  struct PointerEvent {
+    Ref<GameObject> target;
+    bool down;
+  };
+  std::map<std::string, AxisState, std::less<>> axes_;
+  std::vector<PointerEvent> events_;
+  std::vector<Ref<GameObject>> held_;
+  bool pendingTouchDown_ = false, touchDown_ = false, touchBegan_ = false;
+  Vec2 pendingTouchPoint_, touchPoint_;
+};
+
+}  // namespace aloft

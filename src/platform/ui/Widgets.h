@@ -1,0 +1,77 @@
+#pragma once
+// UI widgets the game's components write to: text, image, slider, button, scroll content.
+// Their drawing belongs to the renderer; here they are data plus the button's click bindings.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Value.h"
+#include "platform/render/Assets.h"
+
+namespace aloft {
+
+class GameObject;
+
+class Text : public Component {
+ public:
+  std::string text;
+  Color color = Color::White();
+  float fontSize = 24;
+  int alignment = 0;  // -1 left, 0 centre, 1 right
+};
+
+class Image : public Component {
+ public:
+  Sprite sprite;
+  Color color = Color::White();
+  float fillAmount = 1;
+  bool raycastTarget = true;
+};
+
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  float value = 0;
+  // Writes clamp to the range, as a slider does.
+  void setValue(float v) { value = Clamp(v, minValue, maxValue); }
+  float normalizedValue() const {
+    return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
+  }
+};
+
+// One click listener: an operation by name on a component of an object, with an optional
+// argument. Content: {"target": {"object": "Canvas/Menu"}, "component": "scene",
+// "operation": "LoadButtonwithIndex", "argument": 2}. Checked when the file loads.
+struct ButtonBinding {
+  Ref<GameObject> target;
+  std::string component;  // empty: the first component of the target with that operation
+  std::string operation;
+  Value argument;
+  // Calls the operation; false when the target or the operation is gone.
+  bool call() const;
+};
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  std::vector<ButtonBinding> onClick;
+  bool pressed = false;
+
+  // Runs every binding in order, as a tap does.
+  void click();
+  void onPointerDown() override;
+  void onPointerUp() override;
+};
+
+class ScrollRect : public Component {
+ public:
+  Ref<GameObject> content;
+  float horizontalNormalizedPosition = 0;
+  float verticalNormalizedPosition = 1;
+};
+
+}  // namespace aloft

@@ -1,0 +1,5 @@
+#include "presentation/BG.h"
+
+#include "platform/core/Registrar.h"
+
+ALOFT_REFLECT(BG) {}

@@ -1,0 +1,5 @@
+#include "presentation/Doly_Player_camera.h"
+
+#include "platform/core/Registrar.h"
+
+ALOFT_REFLECT(Doly_Player_camera) {}

@@ -1,0 +1,221 @@
+#include "state/SaveFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "state/nrbf/GamaDataCodec.h"
+
+namespace aloft::save {
+namespace {
+
+bool Fail(std::string* error, const std::string& what, int errnoValue) {
+  if (error) *error = what + ": " + std::strerror(errnoValue);
+  return false;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes a rename in `folder` durable. Some file systems cannot sync a folder (EINVAL); the
+// rename still happened there, so that is not a failure.
+bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(error, "cannot open folder " + folder.string(), errno);
+  int result = 0;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  const int syncErrno = errno;
+  ::close(fd);
+  if (result != 0 && syncErrno != EINVAL && syncErrno != ENOTSUP) {
+    return Fail(error, "cannot sync folder " + folder.string(), syncErrno);
+  }
+  return true;
+}
+
+// Creates a temporary file beside `path` that no one else is using.
+int CreateTemporary(const std::filesystem::path& path, std::string& tempName) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+               std::to_string(counter.fetch_add(1));
+    const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAtomicallyImpl(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string* error) {
+  std::string tempName;
+  const int fd = CreateTemporary(path, tempName);
+  if (fd < 0) return Fail(error, "cannot create a temporary file beside " + path.string(), errno);
+
+  const char* step = nullptr;
+  if (!WriteAll(fd, bytes)) {
+    step = "cannot write ";
+  } else if (::fsync(fd) != 0) {
+    step = "cannot sync ";
+  }
+  int savedErrno = errno;
+  if (::close(fd) != 0 && step == nullptr) {
+    step = "cannot close ";
+    savedErrno = errno;
+  }
+  if (step == nullptr && ::rename(tempName.c_str(), path.c_str()) != 0) {
+    step = "cannot rename over ";
+    savedErrno = errno;
+  }
+  if (step != nullptr) {
+    ::unlink(tempName.c_str());
+    return Fail(error, step + path.string(), savedErrno);
+  }
+  return SyncFolder(FolderOf(path), error);
+}
+
+LoadResult Unreadable(std::string reason) {
+  LoadResult result;
+  result.status = LoadStatus::Unreadable;
+  result.reason = std::move(reason);
+  return result;
+}
+
+LoadResult LoadImpl(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return LoadResult{};
+    return Unreadable(std::string("cannot open: ") + std::strerror(errno));
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return Unreadable("not a regular file");
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxSaveFileBytes) {
+    ::close(fd);
+    return Unreadable("file too large for a save");
+  }
+  // Read to the end rather than trusting the size, which may change under us; stay capped.
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) {
+      if (bytes.size() > kMaxSaveFileBytes) {
+        ::close(fd);
+        return Unreadable("file too large for a save");
+      }
+      bytes.resize(bytes.size() * 2);
+    }
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int readErrno = errno;
+      ::close(fd);
+      return Unreadable(std::string("cannot read: ") + std::strerror(readErrno));
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(used);
+
+  std::string reason;
+  std::optional<GamaData> data = nrbf::DecodeGamaData(bytes, &reason);
+  if (!data) return Unreadable(std::move(reason));
+  LoadResult result;
+  result.status = LoadStatus::Loaded;
+  result.data = std::move(data);
+  return result;
+}
+
+// 0: free, 1: taken, -1: cannot tell.
+int NameTaken(const std::string& name) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0) return 1;
+  return errno == ENOENT ? 0 : -1;
+}
+
+}  // namespace
+
+bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                     std::string* error) {
+  try {
+    return WriteAtomicallyImpl(path, bytes, error);
+  } catch (...) {  // path and message strings can only fail to allocate
+    if (error) *error = "out of memory";
+    return false;
+  }
+}
+
+LoadResult Load(const std::filesystem::path& path) {
+  try {
+    return LoadImpl(path);
+  } catch (...) {
+    return Unreadable("out of memory");
+  }
+}
+
+std::filesystem::path KeepAsideName(const std::filesystem::path& path,
+                                    std::chrono::system_clock::time_point now) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  ::gmtime_r(&seconds, &utc);
+  char stamp[32] = {};
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  return std::filesystem::path(path.string() + ".unreadable-" + stamp);
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::chrono::system_clock::time_point now,
+                                               std::string* error) {
+  try {
+    const std::string base = KeepAsideName(path, now).string();
+    for (int suffix = 0; suffix < 1000; ++suffix) {
+      const std::string name = suffix == 0 ? base : base + "-" + std::to_string(suffix);
+      const int taken = NameTaken(name);
+      if (taken < 0) {
+        Fail(error, "cannot check " + name, errno);
+        return std::nullopt;
+      }
+      if (taken > 0) continue;
+      if (::rename(path.c_str(), name.c_str()) != 0) {
+        Fail(error, "cannot rename " + path.string(), errno);
+        return std::nullopt;
+      }
+      SyncFolder(FolderOf(path), nullptr);  // best effort: the rename itself has happened
+      return std::filesystem::path(name);
+    }
+    if (error) *error = "no free name beside " + path.string();
+    return std::nullopt;
+  } catch (...) {
+    if (error) *error = "out of memory";
+    return std::nullopt;
+  }
+}
+
+}  // namespace aloft::save
