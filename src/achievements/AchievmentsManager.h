@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "achievements/Achievements_And_Quests.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "achievements/Achievements_And_Quests.h"
 
 class AchievmentsManager : public aloft::Component {
  public:

@@ -2,12 +2,10 @@
 
 #include "platform/core/Registrar.h"
 
-void Enemy_Health_Script::start() {
-  Current_health = Max_health;
-}
+void Enemy_Health_Script::start() { Current_health = Max_health; }
 
 void Enemy_Health_Script::DealDamage(float damage) {}
-float Enemy_Health_Script::culculateHealth() { return Current_health / Max_health; }
+float Enemy_Health_Script::culculateHealth() const { return Current_health / Max_health; }
 
 ALOFT_REFLECT(Enemy_Health_Script) {
   ALOFT_MEMBER(Current_health);

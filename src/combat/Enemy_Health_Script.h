@@ -12,5 +12,5 @@ class Enemy_Health_Script : public aloft::Component {
   void start() override;
 
   void DealDamage(float damage);
-  float culculateHealth();
+  float culculateHealth() const;
 };

@@ -3,7 +3,7 @@
 #include "platform/core/Registrar.h"
 
 void HealthScript::DealDamage(float damage) {}
-float HealthScript::CalculateHealth() { return Current_health / Max_health; }
+float HealthScript::CalculateHealth() const { return Current_health / Max_health; }
 
 ALOFT_REFLECT(HealthScript) {
   ALOFT_MEMBER(Current_health);

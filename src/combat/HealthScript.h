@@ -10,5 +10,5 @@ class HealthScript : public aloft::Component {
   bool dead = false;
 
   void DealDamage(float damage);
-  float CalculateHealth();
+  float CalculateHealth() const;
 };

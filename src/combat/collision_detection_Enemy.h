@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class collision_detection_Enemy : public aloft::Component {
-};
+class collision_detection_Enemy : public aloft::Component {};

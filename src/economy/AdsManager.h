@@ -6,7 +6,6 @@
 
 class AdsManager : public aloft::Component {
  public:
-
   static aloft::Ref<AdsManager> Instance;
 
   void ShowReawardedVideoAds();

@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class Animation_Events_Pause_menu : public aloft::Component {
-};
+class Animation_Events_Pause_menu : public aloft::Component {};

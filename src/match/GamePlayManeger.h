@@ -1,11 +1,11 @@
 #pragma once
 // The fight's match manager: opening banners, match clock, knock-out, revive, pause and results.
 
+#include "combat/collision_detection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Widgets.h"
-#include "combat/collision_detection.h"
 
 class GamePlayManeger : public aloft::Component {
  public:

@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class Tutorial : public aloft::Component {
-};
+class Tutorial : public aloft::Component {};

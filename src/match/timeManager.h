@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class timeManager : public aloft::Component {
-};
+class timeManager : public aloft::Component {};

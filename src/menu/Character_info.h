@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 #include "menu/Hinchmen_Scripts.h"
 #include "menu/character_info_variable.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 class Character_info : public aloft::Component {
  public:

@@ -4,6 +4,4 @@
 
 aloft::Ref<UIManager> UIManager::instance;
 
-ALOFT_REFLECT(UIManager) {
-  ALOFT_STATIC(instance);
-}
+ALOFT_REFLECT(UIManager) { ALOFT_STATIC(instance); }

@@ -6,6 +6,5 @@
 
 class UIManager : public aloft::Component {
  public:
-
   static aloft::Ref<UIManager> instance;
 };

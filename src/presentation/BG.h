@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class BG : public aloft::Component {
-};
+class BG : public aloft::Component {};

@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class Doly_Enemy_Camera : public aloft::Component {
-};
+class Doly_Enemy_Camera : public aloft::Component {};

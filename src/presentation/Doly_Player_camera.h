@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class Doly_Player_camera : public aloft::Component {
-};
+class Doly_Player_camera : public aloft::Component {};

@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class Dynamic_BG : public aloft::Component {
-};
+class Dynamic_BG : public aloft::Component {};

@@ -3,9 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
-void Player_Speedline_BG::start() {
-  BG_M = engine().findWithTag("ChakraFX_P");
-}
+void Player_Speedline_BG::start() { BG_M = engine().findWithTag("ChakraFX_P"); }
 
 void Player_Speedline_BG::Speedline_BG_new() {}
 

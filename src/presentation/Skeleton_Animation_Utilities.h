@@ -5,7 +5,6 @@
 
 class Skeleton_Animation_Utilities : public aloft::Component {
  public:
-
   void Iton();
   void CharacterTranformationSkinChange();
 };

@@ -2,6 +2,4 @@
 
 #include "platform/core/Registrar.h"
 
-ALOFT_REFLECT(Enemy_Tranformation) {
-  ALOFT_MEMBER(enemytranformed);
-}
+ALOFT_REFLECT(Enemy_Tranformation) { ALOFT_MEMBER(enemytranformed); }

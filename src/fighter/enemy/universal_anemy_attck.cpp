@@ -3,9 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
-void universal_anemy_attck::awake() {
-  anime = getComponent<aloft::Animator>();
-}
+void universal_anemy_attck::awake() { anime = getComponent<aloft::Animator>(); }
 
 void universal_anemy_attck::start() {
   if (aloft::GameObject* edge = engine().findWithTag("GameEdge_push1"))

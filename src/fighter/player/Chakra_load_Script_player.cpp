@@ -11,11 +11,9 @@ void Chakra_load_Script_player::awake() {
     chackra_bar = bar->getComponent<aloft::Slider>();
 }
 
-void Chakra_load_Script_player::start() {
-  Chakra = 100;
-}
+void Chakra_load_Script_player::start() { Chakra = 100; }
 
-float Chakra_load_Script_player::chakracalculation() { return Chakra / maxChakra; }
+float Chakra_load_Script_player::chakracalculation() const { return Chakra / maxChakra; }
 void Chakra_load_Script_player::startChakraLoad() {}
 void Chakra_load_Script_player::stopChakraLoad() {}
 void Chakra_load_Script_player::ChakraFxOff() {}

@@ -16,7 +16,7 @@ class Chakra_load_Script_player : public aloft::Component {
   void awake() override;
   void start() override;
 
-  float chakracalculation();
+  float chakracalculation() const;
   void startChakraLoad();
   void stopChakraLoad();
   void ChakraFxOff();

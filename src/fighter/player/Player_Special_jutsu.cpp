@@ -2,9 +2,7 @@
 
 #include "platform/core/Registrar.h"
 
-void Player_Special_jutsu::start() {
-  JutsuIsOn = true;
-}
+void Player_Special_jutsu::start() { JutsuIsOn = true; }
 
 void Player_Special_jutsu::BiG_jutsu() {}
 void Player_Special_jutsu::Small_jutsu() {}

@@ -2,9 +2,7 @@
 
 #include "platform/core/Registrar.h"
 
-void attack::awake() {
-  canDoUltimateJutsu = true;
-}
+void attack::awake() { canDoUltimateJutsu = true; }
 
 void attack::DolyCameraOn() {}
 void attack::DolyCameraOff() {}

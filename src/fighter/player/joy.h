@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class joy : public aloft::Component {
-};
+class joy : public aloft::Component {};

@@ -2,9 +2,7 @@
 
 #include "platform/core/Registrar.h"
 
-void playercontroller::start() {
-  canwalk = true;
-}
+void playercontroller::start() { canwalk = true; }
 
 ALOFT_REFLECT(playercontroller) {
   ALOFT_MEMBER(canwalk);

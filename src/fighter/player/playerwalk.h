@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class playerwalk : public aloft::Component {
-};
+class playerwalk : public aloft::Component {};

@@ -6,6 +6,5 @@
 
 class sp_p : public aloft::Component {
  public:
-
   static aloft::Ref<sp_p> instance;
 };

@@ -3,5 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class touchControl : public aloft::Component {
-};
+class touchControl : public aloft::Component {};

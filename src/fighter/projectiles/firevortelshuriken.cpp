@@ -2,9 +2,7 @@
 
 #include "platform/core/Registrar.h"
 
-void firevortelshuriken::start() {
-  NumberOfBlastFXcanInstantiate = true;
-}
+void firevortelshuriken::start() { NumberOfBlastFXcanInstantiate = true; }
 
 ALOFT_REFLECT(firevortelshuriken) {
   ALOFT_MEMBER(jutsu1);

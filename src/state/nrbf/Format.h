@@ -73,6 +73,7 @@ enum class BinaryArrayType : std::uint8_t {
 // A save is a few kilobytes; these caps only keep hostile streams from costing memory or time.
 inline constexpr std::int64_t kMaxArrayLength = 1'000'000;
 inline constexpr std::size_t kMaxRecords = 100'000;
+inline constexpr std::int32_t kMaxMembers = 100'000;  // per class record
 inline constexpr std::int32_t kMaxArrayRank = 32;
 // A LengthPrefixedString's length is a 7-bit varint of at most five bytes (a 31-bit length).
 inline constexpr int kMaxVarintBytes = 5;

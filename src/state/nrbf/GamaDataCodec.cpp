@@ -25,9 +25,8 @@ void WriteClassRecord(ByteWriter& out) {
   out.i32(static_cast<std::int32_t>(kGamaDataMembers.size()));
   for (const auto& member : kGamaDataMembers) out.lengthPrefixedString(StoredMemberName(member));
   for (const auto& member : kGamaDataMembers) {
-    out.u8(static_cast<std::uint8_t>(member.kind == MemberKind::BoolArray
-                                         ? BinaryType::PrimitiveArray
-                                         : BinaryType::Primitive));
+    out.u8(static_cast<std::uint8_t>(
+        member.kind == MemberKind::BoolArray ? BinaryType::PrimitiveArray : BinaryType::Primitive));
   }
   for (const auto& member : kGamaDataMembers) {
     out.u8(static_cast<std::uint8_t>(member.kind == MemberKind::Int32 ? PrimitiveType::Int32

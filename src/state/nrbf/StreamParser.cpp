@@ -28,9 +28,7 @@ struct Frame {
   bool capture = false;  // the root object: keep its values
 };
 
-bool IsValuePrimitive(std::uint8_t tag) {
-  return (tag >= 1 && tag <= 16 && tag != 4);
-}
+bool IsValuePrimitive(std::uint8_t tag) { return (tag >= 1 && tag <= 16 && tag != 4); }
 
 // Bytes of a fixed-size primitive; 0 for the variable-length ones (Char, Decimal).
 std::size_t FixedSize(PrimitiveType type) {
@@ -110,8 +108,8 @@ class Parser {
     if (!readTag(tag)) return false;
     if (tag != RecordType::SerializedStreamHeader) return fail("not a serialization stream");
     std::int32_t headerId = 0, major = 0, minor = 0;
-    if (!reader_.readI32(result_.rootId) || !reader_.readI32(headerId) ||
-        !reader_.readI32(major) || !reader_.readI32(minor)) {
+    if (!reader_.readI32(result_.rootId) || !reader_.readI32(headerId) || !reader_.readI32(major) ||
+        !reader_.readI32(minor)) {
       return fail("truncated header");
     }
     if (major != kMajorVersion || minor != kMinorVersion) return fail("unknown format version");
@@ -145,7 +143,7 @@ class Parser {
 
   bool checkReferences() {
     for (std::int32_t id : references_) {
-      if (!result_.objectKinds.contains(id)) return fail("reference to an object that is not there");
+      if (!result_.objectKinds.contains(id)) return fail("dangling object reference");
     }
     return true;
   }
@@ -236,7 +234,8 @@ class Parser {
       return fail("truncated class record");
     }
     // Every member name takes at least one byte, so a count above what remains is a lie.
-    if (count < 0 || static_cast<std::uint64_t>(count) > reader_.remaining()) {
+    if (count < 0 || count > kMaxMembers ||
+        static_cast<std::uint64_t>(count) > reader_.remaining()) {
       return fail("member count out of range");
     }
     shape.memberNames.resize(static_cast<std::size_t>(count));
@@ -361,8 +360,8 @@ class Parser {
       pushElements(count);
       return true;
     }
-    const bool plainBoolArray = kind == BinaryArrayType::Single && rank == 1 &&
-                                element.primitive == PrimitiveType::Boolean;
+    const bool plainBoolArray =
+        kind == BinaryArrayType::Single && rank == 1 && element.primitive == PrimitiveType::Boolean;
     std::vector<bool>* bools = plainBoolArray ? &result_.boolArrays[id] : nullptr;
     return readPrimitiveElements(element.primitive, count, bools);
   }

@@ -150,9 +150,8 @@ std::vector<HostileCase> HostileCases() {
         TypedClass(w, RecordType::ClassWithMembersAndTypes, 1, "GamaData", GamaDataMembers(true));
         StandardTail(w);
       }));
-  add("array length past the end of the stream", WithTail([](ByteWriter& w) {
-        ArrayWithLength(w, 1000);
-      }));
+  add("array length past the end of the stream",
+      WithTail([](ByteWriter& w) { ArrayWithLength(w, 1000); }));
   add("negative array length", WithTail([](ByteWriter& w) { ArrayWithLength(w, -1); }));
   add("huge array length", WithTail([](ByteWriter& w) { ArrayWithLength(w, 0x7FFFFFFF); }));
   add("array longer than the cap, bytes and all", WithTail([](ByteWriter& w) {
@@ -170,6 +169,19 @@ std::vector<HostileCase> HostileCases() {
         w.lengthPrefixedString("GamaData");
         w.i32(0x7FFFFFFF);
         w.lengthPrefixedString("CoinsCount");
+        End(w);
+      }));
+  add("more members than the cap, names and all", Build([](ByteWriter& w) {
+        Header(w);
+        Library(w, 2);
+        w.record(RecordType::ClassWithMembers);
+        w.i32(1);
+        w.lengthPrefixedString("GamaData");
+        w.i32(nrbf::kMaxMembers + 1);
+        for (int i = 0; i <= nrbf::kMaxMembers; ++i) w.lengthPrefixedString("");
+        w.i32(2);
+        w.record(RecordType::ObjectNullMultiple);
+        w.i32(nrbf::kMaxMembers + 1);
         End(w);
       }));
   add("negative member count", Build([](ByteWriter& w) {

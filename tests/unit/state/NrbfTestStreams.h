@@ -87,10 +87,9 @@ inline std::vector<MemberSpec> GamaDataMembers(bool propertyNames) {
     nrbf::MemberLayout layout = m;
     layout.property = layout.property && propertyNames;
     const bool array = m.kind == nrbf::MemberKind::BoolArray;
-    members.push_back({nrbf::StoredMemberName(layout),
-                       array ? BinaryType::PrimitiveArray : BinaryType::Primitive,
-                       m.kind == nrbf::MemberKind::Int32 ? PrimitiveType::Int32
-                                                         : PrimitiveType::Boolean});
+    members.push_back(
+        {nrbf::StoredMemberName(layout), array ? BinaryType::PrimitiveArray : BinaryType::Primitive,
+         m.kind == nrbf::MemberKind::Int32 ? PrimitiveType::Int32 : PrimitiveType::Boolean});
   }
   return members;
 }

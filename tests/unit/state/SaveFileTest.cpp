@@ -120,7 +120,8 @@ TEST_F(SaveFileTest, WriteIntoAFolderThatCannotHoldItFails) {
   const fs::path notAFolder = folder_ / "plain-file";
   WriteRaw(notAFolder, "x");
   const std::vector<std::uint8_t> bytes = {1, 2, 3};
-  for (const fs::path& target : {folder_ / "no-such-folder" / "Data.dat", notAFolder / "Data.dat"}) {
+  for (const fs::path& target :
+       {folder_ / "no-such-folder" / "Data.dat", notAFolder / "Data.dat"}) {
     std::string error;
     EXPECT_FALSE(WriteAtomically(target, bytes, &error)) << target;
     EXPECT_FALSE(error.empty());
@@ -129,8 +130,7 @@ TEST_F(SaveFileTest, WriteIntoAFolderThatCannotHoldItFails) {
 }
 
 TEST_F(SaveFileTest, KeepAsideNamesTheFileByTimeAndNeverOverwrites) {
-  EXPECT_EQ(KeepAsideName(path_, kNow).string(),
-            path_.string() + ".unreadable-20261223-101500");
+  EXPECT_EQ(KeepAsideName(path_, kNow).string(), path_.string() + ".unreadable-20261223-101500");
   const std::vector<std::string> contents = {"first", "second", "third"};
   std::vector<fs::path> kept;
   for (const auto& content : contents) {
