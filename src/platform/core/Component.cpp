@@ -5,6 +5,8 @@
 
 namespace aloft {
 
+void ComponentFactoryAccess::setType(Component& c, const TypeInfo* type) { c.type_ = type; }
+
 Transform& Component::transform() const { return object_->transform(); }
 
 Engine& Component::engine() const {

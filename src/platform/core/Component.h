@@ -16,6 +16,11 @@ class GameObject;
 class Transform;
 struct TypeInfo;
 
+// Lets a type's factory stamp its description on the components it makes.
+struct ComponentFactoryAccess {
+  static void setType(class Component& c, const TypeInfo* type);
+};
+
 class Component : public Tracked {
  public:
   Component() = default;
@@ -75,6 +80,7 @@ class Component : public Tracked {
   friend class GameObject;
   friend class ObjectCopierAccess;
   friend class ContentLoader;
+  friend struct ComponentFactoryAccess;
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   std::uint64_t sequence_ = 0;

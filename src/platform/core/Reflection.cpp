@@ -19,7 +19,9 @@ bool OperationInfo::accepts(const Value& v) const {
   switch (arg) {
     case ArgKind::None: return v.isNull();
     case ArgKind::Bool: return v.isBool();
-    case ArgKind::Int: return v.isNumber() && std::floor(v.asNumber()) == v.asNumber();
+    case ArgKind::Int:
+      return v.isNumber() && std::floor(v.asNumber()) == v.asNumber() &&
+             v.asNumber() >= -2147483648.0 && v.asNumber() <= 2147483647.0;
     case ArgKind::Float: return v.isNumber();
     case ArgKind::String: return v.isString();
   }

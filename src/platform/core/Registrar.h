@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "platform/core/Component.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Reflection.h"
 
@@ -159,7 +160,12 @@ class Registrar {
 template <class T>
 bool RegisterComponent(const char* name, void (*describe)(Registrar<T>&)) {
   TypeInfo& info = Registry::get().add(name, std::type_index(typeid(T)));
-  info.create = [] { return std::unique_ptr<Component>(new T()); };
+  const TypeInfo* described = &info;
+  info.create = [described] {
+    auto made = std::unique_ptr<Component>(new T());
+    ComponentFactoryAccess::setType(*made, described);
+    return made;
+  };
   Registrar<T> r(info);
   describe(r);
   return true;
