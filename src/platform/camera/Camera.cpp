@@ -1,11 +1,25 @@
 #include "platform/camera/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
 namespace aloft {
+
+namespace {
+std::uint64_t g_activations = 0;
+
+// Smooth noise: a few incommensurate sines per axis, about -1..1.
+float Noise(float t, float phase) {
+  return 0.5f * std::sin(t * 6.283f + phase) + 0.3f * std::sin(t * 11.71f + phase * 2.1f) +
+         0.2f * std::sin(t * 17.13f + phase * 3.7f);
+}
+
+constexpr float kNoiseAmplitudeUnit = 0.035f;  // world units of shake per amplitude gain
+constexpr float kNoiseFrequencyUnit = 0.45f;   // noise cycles per second per frequency gain
+}  // namespace
 
 Camera* Camera::main() {
   Engine* e = Engine::current();
@@ -24,15 +38,57 @@ Vec2 Camera::screenToWorld(Vec2 px, Vec2 screen) const {
   return {p.x + nx * halfW, p.y + ny * halfH};
 }
 
-void VirtualCamera::lateUpdate() {
-  Vec3 target = transform().position();
-  if (Transform* f = follow.get()) target = f->position() + followOffset;
-  if (amplitudeGain > 0 && frequencyGain > 0) {
-    noiseTime_ += Time::deltaTime() * frequencyGain;
-    target.x += amplitudeGain * 0.1f * std::sin(noiseTime_ * 37.0f);
-    target.y += amplitudeGain * 0.1f * std::sin(noiseTime_ * 53.0f + 1.3f);
+void VirtualCamera::onShown() {
+  activation_ = ++g_activations;
+  snap_ = true;
+}
+
+void VirtualCamera::framing(Vec2& centre, float& size) const {
+  Transform* f = follow.get();
+  Transform* l = lookAt.get();
+  size = orthographicSize;
+  if (f && l && f != l && frameBoth) {
+    Vec2 a = f->position().xy(), b = l->position().xy();
+    centre = Lerp(a, b, Clamp01(lookAtWeight));
+    float halfW = std::max(std::fabs(a.x - centre.x), std::fabs(b.x - centre.x)) + framingMargin;
+    float halfH = std::max(std::fabs(a.y - centre.y), std::fabs(b.y - centre.y)) + framingMargin;
+    float needed = std::max(halfH, halfW / kViewAspect);
+    size = Clamp(needed, orthographicSize, std::max(orthographicSize, maxOrthographicSize));
+  } else if (f) {
+    centre = f->position().xy();
+  } else if (l) {
+    centre = l->position().xy();
+  } else {
+    centre = transform().position().xy();
   }
-  state_ = target;
+}
+
+void VirtualCamera::lateUpdate() {
+  Vec2 centre;
+  float size = orthographicSize;
+  framing(centre, size);
+  Vec3 target{centre.x + followOffset.x, centre.y + followOffset.y, followOffset.z};
+  if (!follow.get() && !lookAt.get()) target = transform().position();
+  float dt = Time::deltaTime();
+  if (snap_ || damping <= 0) {
+    pose_ = target;
+    size_ = size;
+    snap_ = false;
+  } else {
+    // Exponential approach: after `damping` seconds about 95% of the gap is closed.
+    float k = 1 - std::exp(-3.0f * dt / damping);
+    pose_ = Lerp(pose_, target, k);
+    size_ = Lerp(size_, size, k);
+  }
+  // The rig moves the virtual camera's own object; noise shakes only what is drawn.
+  if (follow.get() || lookAt.get()) transform().setPosition(pose_);
+  state_ = pose_;
+  if (amplitudeGain > 0 && frequencyGain > 0) {
+    noiseTime_ += dt * frequencyGain * kNoiseFrequencyUnit;
+    float amp = amplitudeGain * kNoiseAmplitudeUnit;
+    state_.x += amp * Noise(noiseTime_, 0.0f);
+    state_.y += amp * Noise(noiseTime_, 1.7f);
+  }
 }
 
 }  // namespace aloft
@@ -56,4 +112,8 @@ ALOFT_REFLECT(VirtualCamera) {
   ALOFT_MEMBER(orthographicSize);
   ALOFT_MEMBER(amplitudeGain);
   ALOFT_MEMBER(frequencyGain);
+  ALOFT_MEMBER(frameBoth);
+  ALOFT_MEMBER(lookAtWeight);
+  ALOFT_MEMBER(framingMargin);
+  ALOFT_MEMBER(maxOrthographicSize);
 }
