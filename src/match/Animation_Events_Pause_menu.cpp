@@ -1,5 +1,30 @@
 #include "match/Animation_Events_Pause_menu.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
+#include "platform/core/Time.h"
 
-ALOFT_REFLECT(Animation_Events_Pause_menu) {}
+void Animation_Events_Pause_menu::awake() { anime = getComponent<aloft::Animator>(); }
+
+void Animation_Events_Pause_menu::onShown() {
+  if (!anime) return;
+  if (Iffight) anime->play("fight");
+  if (Ifready) anime->play("ready");
+  if (GameWin) anime->play("GameWinRound");
+}
+
+void Animation_Events_Pause_menu::resume() {
+  aloft::Time::setTimeScale(1);
+  gameObject().setActive(false);
+}
+
+void Animation_Events_Pause_menu::ready() { gameObject().setActive(false); }
+
+ALOFT_REFLECT(Animation_Events_Pause_menu) {
+  ALOFT_MEMBER(anime);
+  ALOFT_MEMBER(Ifready);
+  ALOFT_MEMBER(Iffight);
+  ALOFT_MEMBER(GameWin);
+  ALOFT_MEMBER(resume);
+  ALOFT_MEMBER(ready);
+}

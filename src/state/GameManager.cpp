@@ -1,10 +1,70 @@
 #include "state/GameManager.h"
 
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Settings.h"
+#include "state/SaveFile.h"
+#include "state/nrbf/GamaDataCodec.h"
+#include "state/scene.h"
 
 aloft::Ref<GameManager> GameManager::instance;
 
 namespace {
+
+using aloft::Array;
+
+// Table sizes the game indexes without further checks.
+constexpr std::size_t kHeroCount = 200;
+constexpr std::size_t kArenaCount = 10;
+constexpr std::size_t kStoryStarCount = 1100;
+constexpr std::size_t kStoryLevelSlots = 1100;  // dontRepeatStage_M: every story level index
+
+constexpr const char* kTournamentStateKey = "TournamentState";
+constexpr int kTutorialBuildIndex = 2;
+
+// Heroes a new player owns from the start (roster indices).
+bool UnlockedOnFreshSave(std::size_t hero) {
+  switch (hero) {
+    case 0: case 1: case 2: case 3: case 8: case 10: case 11: case 15: case 25:
+      return true;
+    default:
+      return hero >= 31 && hero <= 40;
+  }
+}
+bool AllTrue(std::size_t) { return true; }
+bool AllFalse(std::size_t) { return false; }
+
+// A table as a new save has it.
+Array<bool> FreshTable(std::size_t length, bool (*fresh)(std::size_t)) {
+  Array<bool> table = Array<bool>::Make(length);
+  for (std::size_t i = 0; i < length; ++i) table[i] = fresh(i);
+  return table;
+}
+
+// Saves written elsewhere may hold shorter tables or none. Entries the file lacks take their
+// new-save values; the storage stays the same object, so the record and the fields share it.
+void CoverTable(Array<bool>& table, std::size_t length, bool (*fresh)(std::size_t)) {
+  if (table.isNull()) {
+    table = FreshTable(length, fresh);
+    return;
+  }
+  for (std::size_t i = table.size(); i < length; ++i) table.values().push_back(fresh(i));
+}
+
+// The local clock as a time point, for naming a file set aside.
+std::chrono::system_clock::time_point ToTimePoint(aloft::DateTime moment) {
+  constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  const std::int64_t seconds = (moment.ticks - kUnixEpochTicks) / aloft::DateTime::kTicksPerSecond;
+  return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+}
 
 // At least two digits, the sign in front of them ("05", "-05", "123").
 std::string TwoDigits(std::int64_t n) {
@@ -15,12 +75,143 @@ std::string TwoDigits(std::int64_t n) {
 
 }  // namespace
 
-void GameManager::MakeSingleton() {}
-void GameManager::initialisationOfGameData() {}
-void GameManager::LocalLoadData() {}
-void GameManager::LocalSaveData() {}
-void GameManager::savingT(int value) {}
-void GameManager::Button_id_giver(const std::string& id) {}
+void GameManager::start() {
+  MakeSingleton();
+  const bool duplicate = instance.get() != this;
+  // A duplicate still runs the rest on its own fields; it goes at the end of this frame.
+  initialisationOfGameData();
+  EnemySelectedIndex = 2;
+  Normal = true;
+  stageSelected_index_M = 0;
+  CharacterSelectedIndexPlayer = 1;
+  TournamentState = engine().settings().getInt(kTournamentStateKey);
+  if (dontRepeatStage_M.size() < kStoryLevelSlots) CoverTable(dontRepeatStage_M, kStoryLevelSlots, AllFalse);
+  startRoutine(FirstTimeOrNot(1.0f));
+  if (duplicate && instance) instance->startRoutine(instance->HideLoadingPanelAfter(1.0f));
+}
+
+void GameManager::MakeSingleton() {
+  if (instance && instance.get() != this) {
+    engine().destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine().dontDestroyOnLoad(gameObject());
+}
+
+void GameManager::initialisationOfGameData() {
+  LocalLoadData();
+  if (gamedata) return;
+
+  CoinCount_M = 0;
+  GemCount_M = 0;
+  HowMANyStageIsUnlocked_M = 0;
+  UnLockHeros_M = FreshTable(kHeroCount, UnlockedOnFreshSave);
+  UnlockStage_M = FreshTable(kArenaCount, AllTrue);
+  star_1_M = FreshTable(kStoryStarCount, AllFalse);
+  star_2_M = FreshTable(kStoryStarCount, AllFalse);
+  star_3_M = FreshTable(kStoryStarCount, AllFalse);
+  PlayingForfirstTime_M = true;
+  IsPlaying1stTimeFuturePenal_M = true;
+
+  auto record = std::make_shared<aloft::GamaData>();
+  record->CoinsCount = CoinCount_M;
+  record->GemCount = GemCount_M;
+  record->HowManyStageIsUnlocked = HowMANyStageIsUnlocked_M;
+  record->UnLockHeros = UnLockHeros_M;
+  record->UnlockStage = UnlockStage_M;
+  record->star_1_S = star_1_M;
+  record->star_2_S = star_2_M;
+  record->star_3_S = star_3_M;
+  record->PlayingFisrtTime = PlayingForfirstTime_M;
+  record->IsPlaying1stTimeFuturePenal = IsPlaying1stTimeFuturePenal_M;
+  gamedata = std::move(record);
+  LocalSaveData();
+}
+
+void GameManager::LocalLoadData() {
+  const std::string path = SaveFilePath();
+  aloft::save::LoadResult loaded = aloft::save::Load(path);
+  switch (loaded.status) {
+    case aloft::save::LoadStatus::Missing:
+      return;
+    case aloft::save::LoadStatus::Unreadable: {
+      // Keep it beside the new one rather than overwrite it unseen.
+      std::string error;
+      const auto kept = aloft::save::KeepAside(path, ToTimePoint(engine().clock().now()), &error);
+      if (kept) {
+        aloft::Log::warn("save", path + ": unreadable (" + loaded.reason + "), kept as " +
+                                     kept->string());
+        saveBlocked_ = false;
+      } else {
+        aloft::Log::error("save", path + ": unreadable (" + loaded.reason +
+                                      ") and cannot be set aside (" + error + "); not saving over it");
+        saveBlocked_ = true;
+      }
+      return;
+    }
+    case aloft::save::LoadStatus::Loaded:
+      saveBlocked_ = false;
+      TakeRecord(std::make_shared<aloft::GamaData>(std::move(*loaded.data)));
+      return;
+  }
+}
+
+void GameManager::LocalSaveData() {
+  if (!gamedata) return;
+  aloft::GamaData& record = *gamedata;
+  record.CoinsCount = CoinCount_M;
+  record.GemCount = GemCount_M;
+  record.UnLockHeros = UnLockHeros_M;
+  record.UnlockIndex = CharacterSelectedIndexPlayer;
+  record.HowManyStageIsUnlocked = HowMANyStageIsUnlocked_M;
+  record.star_1_S = star_1_M;
+  record.star_2_S = star_2_M;
+  record.star_3_S = star_3_M;
+  record.PlayingFisrtTime = PlayingForfirstTime_M;
+  record.IsPlaying1stTimeFuturePenal = IsPlaying1stTimeFuturePenal_M;
+
+  const std::string path = SaveFilePath();
+  if (saveBlocked_) {
+    aloft::Log::error("save", path + ": not saved; an unreadable file there could not be set aside");
+    return;
+  }
+  const std::vector<std::uint8_t> bytes = aloft::EncodeGamaData(record);
+  if (bytes.empty()) {
+    aloft::Log::error("save", path + ": not saved; the record cannot be encoded");
+    return;
+  }
+  std::string error;
+  if (!aloft::save::WriteAtomically(path, bytes, &error))
+    aloft::Log::error("save", path + ": not saved (" + error + ")");
+}
+
+void GameManager::savingT(int value) { engine().settings().setInt(kTournamentStateKey, value); }
+
+void GameManager::Button_id_giver(const std::string& id) { Temp_Button_id = id; }
+
+std::string GameManager::SaveFilePath() const { return engine().dataPath() + GameSaveFile_Name; }
+
+void GameManager::TakeRecord(std::shared_ptr<aloft::GamaData> record) {
+  CoverTable(record->UnLockHeros, kHeroCount, UnlockedOnFreshSave);
+  CoverTable(record->UnlockStage, kArenaCount, AllTrue);
+  CoverTable(record->star_1_S, kStoryStarCount, AllFalse);
+  CoverTable(record->star_2_S, kStoryStarCount, AllFalse);
+  CoverTable(record->star_3_S, kStoryStarCount, AllFalse);
+
+  gamedata = std::move(record);
+  CoinCount_M = gamedata->CoinsCount;
+  GemCount_M = gamedata->GemCount;
+  UnLockHeros_M = gamedata->UnLockHeros;
+  UnlockStage_M = gamedata->UnlockStage;
+  CharacterSelectedIndexPlayer = gamedata->UnlockIndex;
+  HowMANyStageIsUnlocked_M = gamedata->HowManyStageIsUnlocked;
+  PlayingForfirstTime_M = gamedata->PlayingFisrtTime;
+  IsPlaying1stTimeFuturePenal_M = gamedata->IsPlaying1stTimeFuturePenal;
+  star_1_M = gamedata->star_1_S;
+  star_2_M = gamedata->star_2_S;
+  star_3_M = gamedata->star_3_S;
+}
 
 std::string GameManager::GetFormattedTime(std::int64_t ticks) {
   constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -29,7 +220,24 @@ std::string GameManager::GetFormattedTime(std::int64_t ticks) {
          TwoDigits(seconds % 60);
 }
 
-aloft::Routine GameManager::FirstTimeOrNot(float timer) { co_return; }
+aloft::Routine GameManager::FirstTimeOrNot(float timer) {
+  co_await aloft::Wait(timer);
+  scene* loader = scene::Instance.get();
+  if (PlayingForfirstTime_M) {
+    stageSelected_index_M = 0;
+    ComingFromePracticeMode = true;
+    if (loader) loader->LoadButtonwithIndex(kTutorialBuildIndex);
+  } else if (loader && loader->LoadingPenal) {
+    loader->LoadingPenal->setActive(false);
+  }
+}
+
+aloft::Routine GameManager::HideLoadingPanelAfter(float timer) {
+  co_await aloft::Wait(timer);
+  if (engine().hasPendingSceneSwitch()) co_return;  // the panel now covers another load
+  scene* loader = scene::Instance.get();
+  if (loader && loader->LoadingPenal) loader->LoadingPenal->setActive(false);
+}
 
 ALOFT_REFLECT(GameManager) {
   r.order(-200);

@@ -90,4 +90,18 @@ class GameManager : public aloft::Component {
   // components (whole days are dropped; negative durations give negative components).
   std::string GetFormattedTime(std::int64_t ticks);
   aloft::Routine FirstTimeOrNot(float timer);
+
+  void start() override;
+
+ private:
+  // The save file: the data folder's path with the file name appended, no separator.
+  std::string SaveFilePath() const;
+  // Sets the fields from a decoded record; the arrays become the record's own.
+  void TakeRecord(std::shared_ptr<aloft::GamaData> record);
+  // On a return to the first scene the duplicate's first-run routine ends with it, so the live
+  // instance hides the new scene's loading panel instead.
+  aloft::Routine HideLoadingPanelAfter(float timer);
+
+  // An unreadable save could not be set aside: saving would overwrite it unseen.
+  bool saveBlocked_ = false;
 };

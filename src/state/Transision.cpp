@@ -1,6 +1,11 @@
 #include "state/Transision.h"
 
 #include "platform/core/Registrar.h"
+#include "state/SceneLoading.h"
+
+void Transision::start() {
+  startRoutine(LoadSceneWithProgress(engine(), SceneIndex, m_Text, loadingBar, 1.0f));
+}
 
 ALOFT_REFLECT(Transision) {
   ALOFT_MEMBER(m_Text);

@@ -12,4 +12,6 @@ class Transision : public aloft::Component {
   aloft::Ref<aloft::Slider> loadingBar;
   aloft::Ref<aloft::GameObject> LoadingPenal;
   int SceneIndex = 0;
+
+  void start() override;
 };

@@ -18,4 +18,6 @@ class scene : public aloft::Component {
 
   void LoadButton();
   void LoadButtonwithIndex(int SceneIndex_L);
+
+  void start() override;
 };

@@ -1,0 +1,277 @@
+#include "platform/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Pictures.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonDrawer.h"
+#include "platform/ui/Widgets.h"
+
+namespace aloft {
+
+namespace {
+
+constexpr int kParticleSortingOrder = 30;
+
+Affine ViewMap(const CameraView& view) {
+  const float k = view.pixelsPerUnit();
+  return {k, 0, 0, -k, kReferenceWidth * 0.5f - view.centre.x * k,
+          kReferenceHeight * 0.5f + view.centre.y * k};
+}
+
+Affine WorldOf(const GameObject& o) {
+  const Transform& t = o.transform();
+  Vec3 s = t.lossyScale();
+  return Affine::TRS(t.position().xy(), t.rotation(), {s.x, s.y});
+}
+
+GradientDirection GradientOf(const std::string& g) {
+  if (g == "vertical") return GradientDirection::Vertical;
+  if (g == "horizontal") return GradientDirection::Horizontal;
+  return GradientDirection::None;
+}
+
+void DrawShape(const ShapeRenderer& s, Painter& p) {
+  Fill fill{s.color, s.color2, GradientOf(s.gradient)};
+  const Vec2 h = s.size * 0.5f;
+  const std::string& shape = s.shape;
+  if (shape == "circle" || shape == "ellipse") p.ellipse({0, 0}, h, fill);
+  else if (shape == "roundedRect") p.roundedRect(-h, h, s.cornerRadius, fill);
+  else if (shape == "ring") p.ring({0, 0}, h.x, s.thickness, s.color);
+  else if (shape == "glow") p.radial({0, 0}, h.x, s.color, s.color2);
+  else if (shape == "polygon") p.polygon(s.points, fill);
+  else if (shape == "line") {
+    for (std::size_t i = 0; i + 1 < s.points.size(); ++i)
+      p.capsule(s.points[i], s.points[i + 1], s.thickness, s.thickness, s.color);
+  } else p.rect(-h, h, fill);
+}
+
+void DrawSprite(const SpriteRenderer& s, Painter& p) {
+  Affine m = p.map() * Affine::Scale({s.size.x * (s.flipX ? -1.0f : 1.0f),
+                                      s.size.y * (s.flipY ? -1.0f : 1.0f)});
+  Painter q(p);
+  q.setMap(m);
+  DrawPicture(s.sprite.name, q, s.color);
+}
+
+void DrawParticles(const ParticleSystem& ps, const Affine& view, DrawList& list) {
+  Painter p(list, view);
+  for (const auto& part : ps.particles()) {
+    float t = part.life > 0 ? Clamp01(part.age / part.life) : 1;
+    float size = Lerp(ps.startSize, ps.endSize, t);
+    if (size <= 0) continue;
+    Color c = Mix(ps.startColor, ps.endColor, t);
+    Color edge = c;
+    edge.a = 0;
+    p.radial(part.position, size * 0.5f, c, edge);
+    Color core = c;
+    core.a *= 0.8f;
+    p.circle(part.position, size * 0.22f, core);
+  }
+}
+
+struct WorldItem {
+  int order = 0;
+  float depth = 0;
+  std::size_t sequence = 0;
+  std::function<void()> draw;
+};
+
+void CollectWorld(GameObject& o, const CameraView& view, const Affine& viewMap, DrawList& list,
+                  std::vector<WorldItem>& items, double time) {
+  if (!o.isShown() || o.getComponent<Canvas>()) return;
+  const float depth = o.transform().position().z;
+  for (const auto& c : o.components()) {
+    Component* comp = c.get();
+    if (!comp->enabled()) continue;
+    if (auto* s = dynamic_cast<ShapeRenderer*>(comp)) {
+      items.push_back({s->sortingOrder, depth, items.size(), [s, &o, &viewMap, &list] {
+                         Painter p(list, viewMap * WorldOf(o));
+                         DrawShape(*s, p);
+                       }});
+    } else if (auto* sp = dynamic_cast<SpriteRenderer*>(comp)) {
+      items.push_back({sp->sortingOrder, depth, items.size(), [sp, &o, &viewMap, &list] {
+                         Painter p(list, viewMap * WorldOf(o));
+                         DrawSprite(*sp, p);
+                       }});
+    } else if (auto* sk = dynamic_cast<SkeletonAnimation*>(comp)) {
+      if (!sk->rendererEnabled) continue;
+      items.push_back({sk->sortingOrder, depth, items.size(), [sk, &o, &viewMap, &list, time] {
+                         DrawSkeleton(*sk, WorldOf(o), viewMap, list, time);
+                       }});
+    } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+      if (ps->particleCount() == 0) continue;
+      items.push_back({kParticleSortingOrder, depth, items.size(),
+                       [ps, &viewMap, &list] { DrawParticles(*ps, viewMap, list); }});
+    }
+  }
+  (void)view;
+  for (const auto& ch : o.children()) CollectWorld(*ch, view, viewMap, list, items, time);
+}
+
+// --- UI -------------------------------------------------------------------------------------
+
+Color Darken(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+struct UiContext {
+  DrawList& list;
+  FrameLayout& layout;
+  const Transform& canvas;
+};
+
+void DrawImage(const Image& img, Vec2 min, Vec2 max, Color tint, DrawList& list) {
+  // Unit box -> the rectangle (screen y grows downward, so the box's top maps to min.y).
+  float fill = Clamp01(img.fillAmount);
+  if (fill <= 0) return;
+  Affine m{max.x - min.x, 0, 0, -(max.y - min.y), (min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+  Color c = Multiply(img.color, tint);
+  if (img.sprite.empty() || !HasPicture(img.sprite.name)) {
+    Painter p(list, Affine{});
+    p.rect({min.x, min.y}, {min.x + (max.x - min.x) * fill, max.y}, c);
+    return;
+  }
+  if (fill >= 1) {
+    Painter p(list, m);
+    DrawPicture(img.sprite.name, p, c);
+    return;
+  }
+  // A partly filled picture is squeezed from the left; good enough for meters.
+  Affine part{(max.x - min.x) * fill, 0, 0, -(max.y - min.y),
+              min.x + (max.x - min.x) * fill * 0.5f, (min.y + max.y) * 0.5f};
+  Painter p(list, part);
+  DrawPicture(img.sprite.name, p, c);
+}
+
+void DrawSlider(const Slider& s, const Image* img, Vec2 min, Vec2 max, DrawList& list) {
+  Color fillColor = img ? img->color : Color{0.25f, 0.85f, 0.35f, 1};
+  Color track{fillColor.r * 0.18f, fillColor.g * 0.18f, fillColor.b * 0.18f, 0.85f * fillColor.a};
+  Painter p(list, Affine{});
+  float r = std::min(6.0f, (max.y - min.y) * 0.5f);
+  p.roundedRect(min, max, r, Fill::Solid(track));
+  float v = Clamp01(s.normalizedValue());
+  if (v <= 0) return;
+  Vec2 fmin{min.x + 2, min.y + 2}, fmax{min.x + 2 + (max.x - min.x - 4) * v, max.y - 2};
+  if (fmax.x - fmin.x < 1) return;
+  p.roundedRect(fmin, fmax, std::max(0.0f, r - 2),
+                Fill::Vertical(Darken(fillColor, 0.7f), fillColor));
+  p.rect({fmin.x + 2, fmin.y + 1}, {std::max(fmin.x + 2, fmax.x - 2), fmin.y + (fmax.y - fmin.y) * 0.35f},
+         Color{1, 1, 1, 0.22f * fillColor.a});
+}
+
+void DrawUi(GameObject& o, UiContext& ctx, Color inherited) {
+  if (!o.isShown()) return;
+  const Transform& t = o.transform();
+  Vec3 local = ctx.canvas.inverseTransformPoint(t.position());
+  Vec3 cs = ctx.canvas.lossyScale(), os = t.lossyScale();
+  Vec2 scale{cs.x != 0 ? os.x / cs.x : 1, cs.y != 0 ? os.y / cs.y : 1};
+  const UIRect* rect = o.getComponent<UIRect>();
+  Vec2 size = rect ? rect->size : Vec2{100, 100};
+  Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+  size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+  // Reference pixels, y down.
+  Vec2 min{kReferenceWidth * 0.5f + local.x - pivot.x * size.x,
+           kReferenceHeight * 0.5f - (local.y + (1 - pivot.y) * size.y)};
+  Vec2 max = min + size;
+
+  auto* button = o.getComponent<Button>();
+  auto* image = o.getComponent<Image>();
+  auto* slider = o.getComponent<Slider>();
+  auto* text = o.getComponent<Text>();
+  Color tint = inherited;
+  if (button && button->enabled()) {
+    if (!button->interactable) tint = Multiply(tint, {0.6f, 0.6f, 0.6f, 0.7f});
+    else if (button->pressed) {
+      tint = Multiply(tint, {0.72f, 0.72f, 0.72f, 1});
+      min += {0, 3};
+      max += {0, 3};
+    }
+  }
+  if (slider && slider->enabled()) {
+    DrawSlider(*slider, image && image->enabled() ? image : nullptr, min, max, ctx.list);
+  } else if (image && image->enabled()) {
+    DrawImage(*image, min, max, tint, ctx.list);
+  }
+  if (text && text->enabled() && !text->text.empty()) {
+    TextRun run;
+    run.text = text->text;
+    run.pixelSize = text->fontSize * std::fabs(scale.y);
+    run.color = Multiply(text->color, tint);
+    run.alignment = text->alignment;
+    run.boxWidth = rect ? size.x : 0;
+    float cx = text->alignment < 0 ? min.x : text->alignment > 0 ? max.x : (min.x + max.x) * 0.5f;
+    run.anchor = {cx, (min.y + max.y) * 0.5f};
+    ctx.list.text(std::move(run));
+  }
+  bool hit = (button && button->enabled()) || (image && image->enabled() && image->raycastTarget);
+  ctx.layout.ui.push_back({&o, min, max, hit});
+  for (const auto& ch : o.children()) DrawUi(*ch, ctx, tint);
+}
+
+void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
+  if (!o.isShown()) return;
+  if (auto* c = o.getComponent<Canvas>(); c && c->enabled()) {
+    out.push_back(c);
+    return;  // a canvas inside a canvas draws as part of it
+  }
+  for (const auto& ch : o.children()) CollectCanvases(*ch, out);
+}
+
+}  // namespace
+
+Affine ObjectToScreen(const GameObject& object, const CameraView& view) {
+  return ViewMap(view) * WorldOf(object);
+}
+
+GameObject* FrameLayout::hit(Vec2 p) const {
+  for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+    if (!it->hitTarget) continue;
+    GameObject* o = it->object.get();
+    if (!o || !o->isShown()) continue;
+    if (p.x >= it->min.x && p.x <= it->max.x && p.y >= it->min.y && p.y <= it->max.y) return o;
+  }
+  return nullptr;
+}
+
+const UiElement* FrameLayout::find(const GameObject& object) const {
+  for (const auto& e : ui)
+    if (e.object.get() == &object) return &e;
+  return nullptr;
+}
+
+void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLayout& layout) {
+  list.clear();
+  layout.ui.clear();
+  list.clearColor = view.background;
+  const Affine viewMap = ViewMap(view);
+  const double time = engine.time().unscaledTime;
+
+  std::vector<WorldItem> items;
+  for (const auto& root : engine.roots()) CollectWorld(*root, view, viewMap, list, items, time);
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+    return a.sequence < b.sequence;
+  });
+  for (auto& item : items) item.draw();
+
+  std::vector<Canvas*> canvases;
+  for (const auto& root : engine.roots()) CollectCanvases(*root, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* c : canvases) {
+    UiContext ctx{list, layout, c->transform()};
+    for (const auto& ch : c->gameObject().children()) DrawUi(*ch, ctx, Color::White());
+  }
+}
+
+}  // namespace aloft

@@ -1,0 +1,38 @@
+#pragma once
+// Builds a frame's DrawList from the engine's shown objects: the world (sprites, shapes,
+// skeleton figures, particles) through the camera view, sorted by sorting order, then depth
+// (farther first), then scene order; then every Canvas's UI in reference pixels. It also lays
+// out the UI for hit tests. Draws nothing of hidden objects or disabled components.
+
+#include <vector>
+
+#include "platform/camera/CameraBrain.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Affine.h"
+#include "platform/render/DrawList.h"
+
+namespace aloft {
+
+class Engine;
+class GameObject;
+
+// A UI object's rectangle in reference pixels (y down), in drawing order.
+struct UiElement {
+  Ref<GameObject> object;
+  Vec2 min, max;
+  bool hitTarget = false;  // a Button, or an Image that receives touches
+};
+
+struct FrameLayout {
+  std::vector<UiElement> ui;
+  // The topmost hit target under a point (reference pixels), or null.
+  GameObject* hit(Vec2 point) const;
+  const UiElement* find(const GameObject& object) const;
+};
+
+void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLayout& layout);
+
+// The map from an object's local space to reference pixels, through the camera view.
+Affine ObjectToScreen(const GameObject& object, const CameraView& view);
+
+}  // namespace aloft
