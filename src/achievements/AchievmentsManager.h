@@ -15,6 +15,18 @@ class AchievmentsManager : public aloft::Component {
 
   static aloft::Ref<AchievmentsManager> Instance;
 
+  // Adds to the first achievement with that ID and stores it at once.
   void Progress(float amount, const std::string& ID);
   void PopulateList(aloft::Transform& parent);
+
+  // Progress and claim flags live in the stored settings under ID + "_" + the kind in capitals.
+  void LoadAchievementData();
+  void SaveAchievementData(const std::string& ID);
+  float GetAchievementPref(const std::string& kind, const std::string& ID);
+  void SetAchievementPref(const std::string& kind, const std::string& ID, float value);
+
+  void start() override;
+
+ private:
+  Achievements_And_Quests* Find(const std::string& ID);
 };

@@ -1,16 +1,44 @@
 #include "combat/Enemy_Health_Script.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
+#include "state/GameManager.h"
 
-void Enemy_Health_Script::start() { Current_health = Max_health; }
+namespace {
+// A practice enemy that drops below this is refilled.
+constexpr float kPracticeFloor = 10;
+// What it is refilled to: a fixed 100, whatever its maximum.
+constexpr float kPracticeRefill = 100;
 
-void Enemy_Health_Script::DealDamage(float damage) {}
+bool InPracticeFight() {
+  return GameManager::instance && GameManager::instance->ComingFromePracticeMode;
+}
+}  // namespace
+
+void Enemy_Health_Script::start() {
+  Current_health = Max_health;
+  if (aloft::GameObject* bar = engine().find("Enemy health bar"))
+    healthBar = bar->getComponent<aloft::Slider>();
+  anime = getComponent<aloft::Animator>();
+}
+
+void Enemy_Health_Script::DealDamage(float damage) {
+  Current_health -= damage;
+  if (Current_health < kPracticeFloor && InPracticeFight()) Current_health = kPracticeRefill;
+  if (healthBar) healthBar->setValue(culculateHealth());
+  if (Current_health > 0) return;
+  dead = true;
+  if (anime) anime->play("died");
+}
+
 float Enemy_Health_Script::culculateHealth() const { return Current_health / Max_health; }
 
 ALOFT_REFLECT(Enemy_Health_Script) {
   ALOFT_MEMBER(Current_health);
   ALOFT_MEMBER(Max_health);
   ALOFT_MEMBER(dead);
+  ALOFT_MEMBER(healthBar);
+  ALOFT_MEMBER(anime);
   ALOFT_MEMBER(DealDamage);
   ALOFT_MEMBER(culculateHealth);
 }

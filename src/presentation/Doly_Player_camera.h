@@ -1,6 +1,9 @@
 #pragma once
-// The player's dolly camera used during techniques.
+// The player's dolly camera used during techniques: frames the player alone.
 
 #include "platform/core/Component.h"
 
-class Doly_Player_camera : public aloft::Component {};
+class Doly_Player_camera : public aloft::Component {
+ public:
+  void start() override;
+};

@@ -30,14 +30,14 @@ constexpr std::size_t kStoryLevelSlots = 1100;  // dontRepeatStage_M: every stor
 constexpr const char* kTournamentStateKey = "TournamentState";
 constexpr int kTutorialBuildIndex = 2;
 
-// Heroes a new player owns from the start (roster indices).
+// Heroes a new player owns from the start (roster indices), besides 31 to 40.
+constexpr std::size_t kStarterHeroes[] = {0, 1, 2, 3, 8, 10, 11, 15, 25};
+
 bool UnlockedOnFreshSave(std::size_t hero) {
-  switch (hero) {
-    case 0: case 1: case 2: case 3: case 8: case 10: case 11: case 15: case 25:
-      return true;
-    default:
-      return hero >= 31 && hero <= 40;
-  }
+  if (hero >= 31 && hero <= 40) return true;
+  for (std::size_t starter : kStarterHeroes)
+    if (hero == starter) return true;
+  return false;
 }
 bool AllTrue(std::size_t) { return true; }
 bool AllFalse(std::size_t) { return false; }
@@ -85,7 +85,8 @@ void GameManager::start() {
   stageSelected_index_M = 0;
   CharacterSelectedIndexPlayer = 1;
   TournamentState = engine().settings().getInt(kTournamentStateKey);
-  if (dontRepeatStage_M.size() < kStoryLevelSlots) CoverTable(dontRepeatStage_M, kStoryLevelSlots, AllFalse);
+  if (dontRepeatStage_M.size() < kStoryLevelSlots)
+    CoverTable(dontRepeatStage_M, kStoryLevelSlots, AllFalse);
   startRoutine(FirstTimeOrNot(1.0f));
   if (duplicate && instance) instance->startRoutine(instance->HideLoadingPanelAfter(1.0f));
 }
@@ -140,12 +141,13 @@ void GameManager::LocalLoadData() {
       std::string error;
       const auto kept = aloft::save::KeepAside(path, ToTimePoint(engine().clock().now()), &error);
       if (kept) {
-        aloft::Log::warn("save", path + ": unreadable (" + loaded.reason + "), kept as " +
-                                     kept->string());
+        aloft::Log::warn("save",
+                         path + ": unreadable (" + loaded.reason + "), kept as " + kept->string());
         saveBlocked_ = false;
       } else {
         aloft::Log::error("save", path + ": unreadable (" + loaded.reason +
-                                      ") and cannot be set aside (" + error + "); not saving over it");
+                                      ") and cannot be set aside (" + error +
+                                      "); not saving over it");
         saveBlocked_ = true;
       }
       return;
@@ -173,7 +175,8 @@ void GameManager::LocalSaveData() {
 
   const std::string path = SaveFilePath();
   if (saveBlocked_) {
-    aloft::Log::error("save", path + ": not saved; an unreadable file there could not be set aside");
+    aloft::Log::error("save",
+                      path + ": not saved; an unreadable file there could not be set aside");
     return;
   }
   const std::vector<std::uint8_t> bytes = aloft::EncodeGamaData(record);

@@ -13,7 +13,8 @@ namespace {
 // The roster name of a hero, or nothing when the roster has no such entry.
 const std::string* RosterName(int heroIndex) {
   Character_info* roster = Character_info::instance.get();
-  if (!roster || heroIndex < 0 || static_cast<std::size_t>(heroIndex) >= roster->CHARACTER_INFO.size())
+  if (!roster || heroIndex < 0 ||
+      static_cast<std::size_t>(heroIndex) >= roster->CHARACTER_INFO.size())
     return nullptr;
   return &roster->CHARACTER_INFO[static_cast<std::size_t>(heroIndex)].name;
 }
@@ -25,7 +26,8 @@ void scene::start() { Instance = this; }
 void scene::LoadButton() {
   LoadButtonwithIndex(SceneIndex);
   MainMenuController* menu = MainMenuController::instance.get();
-  if (menu && menu->StoryModeCharacterSelection) menu->StoryModeCharacterSelection->setActive(false);
+  if (menu && menu->StoryModeCharacterSelection)
+    menu->StoryModeCharacterSelection->setActive(false);
 }
 
 void scene::LoadButtonwithIndex(int SceneIndex_L) {

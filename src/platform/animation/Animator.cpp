@@ -25,10 +25,14 @@ using Kind = AnimatorParameter::Kind;
 
 const char* kindName(Kind k) {
   switch (k) {
-    case Kind::Bool: return "a bool";
-    case Kind::Int: return "an int";
-    case Kind::Float: return "a float";
-    case Kind::Trigger: return "a trigger";
+    case Kind::Bool:
+      return "a bool";
+    case Kind::Int:
+      return "an int";
+    case Kind::Float:
+      return "a float";
+    case Kind::Trigger:
+      return "a trigger";
   }
   return "?";
 }
@@ -43,7 +47,8 @@ bool Animator::ensureController() {
   Engine& e = engine();
   try {
     AnimationSystem* system = AnimationSystem::of(e);
-    data_ = system ? system->controller(controller) : LoadAnimatorController(e.content(), controller);
+    data_ =
+        system ? system->controller(controller) : LoadAnimatorController(e.content(), controller);
   } catch (const ContentError& err) {
     Log::error("animation", "'" + gameObject().name() + "': " + err.what());
     return false;
@@ -124,7 +129,8 @@ bool Animator::hasTrack(std::string_view track) const {
 // --- Parameters -----------------------------------------------------------------------------
 
 void Animator::warnOnce(const std::string& key, const std::string& message) {
-  if (warned_.insert(key).second) Log::warn("animation", "'" + gameObject().name() + "': " + message);
+  if (warned_.insert(key).second)
+    Log::warn("animation", "'" + gameObject().name() + "': " + message);
 }
 
 void Animator::set(std::string_view name, Param::Kind kind, float value) {
@@ -141,9 +147,8 @@ void Animator::set(std::string_view name, Param::Kind kind, float value) {
       values_[i] = value;
       return;
     }
-    warnOnce("parameter " + std::string(name), "controller '" + controller +
-                                                   "' has no parameter '" + std::string(name) +
-                                                   "'");
+    warnOnce("parameter " + std::string(name),
+             "controller '" + controller + "' has no parameter '" + std::string(name) + "'");
   }
   loose_[std::string(name)] = {kind, value};
 }
@@ -176,11 +181,21 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
     const float v = values_[c.parameter];
     bool holds = false;
     switch (c.test) {
-      case AnimatorCondition::Test::Equal: holds = v == c.value; break;
-      case AnimatorCondition::Test::NotEqual: holds = v != c.value; break;
-      case AnimatorCondition::Test::Greater: holds = v > c.value; break;
-      case AnimatorCondition::Test::Less: holds = v < c.value; break;
-      case AnimatorCondition::Test::Trigger: holds = v != 0; break;
+      case AnimatorCondition::Test::Equal:
+        holds = v == c.value;
+        break;
+      case AnimatorCondition::Test::NotEqual:
+        holds = v != c.value;
+        break;
+      case AnimatorCondition::Test::Greater:
+        holds = v > c.value;
+        break;
+      case AnimatorCondition::Test::Less:
+        holds = v < c.value;
+        break;
+      case AnimatorCondition::Test::Trigger:
+        holds = v != 0;
+        break;
     }
     if (!holds) return false;
   }
@@ -280,12 +295,23 @@ void Animator::applyObjectTracks() {
     Transform& tr = child->transform();
     const float v = track.sample(t);
     switch (track.property) {
-      case AnimationTrack::Property::X: tr.localPosition.x = v; break;
-      case AnimationTrack::Property::Y: tr.localPosition.y = v; break;
-      case AnimationTrack::Property::Rotation: tr.localRotation = v; break;
-      case AnimationTrack::Property::ScaleX: tr.localScale.x = v; break;
-      case AnimationTrack::Property::ScaleY: tr.localScale.y = v; break;
-      case AnimationTrack::Property::None: break;
+      case AnimationTrack::Property::X:
+        tr.localPosition.x = v;
+        break;
+      case AnimationTrack::Property::Y:
+        tr.localPosition.y = v;
+        break;
+      case AnimationTrack::Property::Rotation:
+        tr.localRotation = v;
+        break;
+      case AnimationTrack::Property::ScaleX:
+        tr.localScale.x = v;
+        break;
+      case AnimationTrack::Property::ScaleY:
+        tr.localScale.y = v;
+        break;
+      case AnimationTrack::Property::None:
+        break;
     }
   }
 }

@@ -30,8 +30,8 @@ struct AnimationEvent;
 
 class Animator : public Component {
  public:
-  std::string controller;      // name of the controller file
-  bool unscaledTime = false;   // update on real time instead of game time
+  std::string controller;     // name of the controller file
+  bool unscaledTime = false;  // update on real time instead of game time
   float speed = 1;
 
   // Parameters the controller does not declare are kept (and read back) but steer nothing;
@@ -86,13 +86,13 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> data_;
   bool loadTried_ = false;
-  std::vector<float> values_;  // per controller parameter
+  std::vector<float> values_;                        // per controller parameter
   std::map<std::string, Param, std::less<>> loose_;  // parameters the controller lacks
   std::set<std::string> warned_;
   int stateIndex_ = -1;
   std::string state_;
   double stateTime_ = 0;
-  bool fresh_ = true;  // no update yet in this state: events at time 0 are still ahead
+  bool fresh_ = true;          // no update yet in this state: events at time 0 are still ahead
   std::uint64_t entries_ = 0;  // counts state entries, so events stop when one changes state
 };
 

@@ -8,8 +8,9 @@ float AnimationTrack::sample(float time) const {
   if (keys.empty()) return 0;
   if (time <= keys.front().first) return keys.front().second;
   if (time >= keys.back().first) return keys.back().second;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const std::pair<float, float>& k) { return t < k.first; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time,
+                       [](float t, const std::pair<float, float>& k) { return t < k.first; });
   auto prev = next - 1;
   const float span = next->first - prev->first;
   if (span <= 0) return next->second;

@@ -12,7 +12,8 @@
 //       "strike": {
 //         "clip": {"length": 0.5, "speed": 1,
 //                  "tracks": [{"track": "arm_r.rotation", "keys": [[0, 0], [0.25, 80]]},
-//                             {"object": "HitBox", "property": "x", "keys": [[0, 0.4], [0.2, 0.9]]}],
+//                             {"object": "HitBox", "property": "x", "keys": [[0, 0.4], [0.2,
+//                             0.9]]}],
 //                  "events": [{"time": 0.1, "operation": "hit1", "argument": 2},
 //                             {"time": 0.1, "object": "HitBox", "active": true},
 //                             {"time": 0.3, "object": "HitBox", "active": false}]},

@@ -18,9 +18,12 @@ using Json = nlohmann::json;
 std::string escapeSegment(std::string_view s) {
   std::string out;
   for (char c : s) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -57,7 +60,8 @@ class ControllerParser {
   }
   void onlyKeys(const Json& j, std::initializer_list<const char*> keys) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
+      bool known =
+          std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
       if (known) continue;
       std::string list;
       for (const char* k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
@@ -168,10 +172,14 @@ void ControllerParser::parameters(const Json& j) {
     AnimatorParameter p;
     p.name = it.key();
     const std::string type = text(pj, "type");
-    if (type == "bool") p.kind = AnimatorParameter::Kind::Bool;
-    else if (type == "int") p.kind = AnimatorParameter::Kind::Int;
-    else if (type == "float") p.kind = AnimatorParameter::Kind::Float;
-    else if (type == "trigger") p.kind = AnimatorParameter::Kind::Trigger;
+    if (type == "bool")
+      p.kind = AnimatorParameter::Kind::Bool;
+    else if (type == "int")
+      p.kind = AnimatorParameter::Kind::Int;
+    else if (type == "float")
+      p.kind = AnimatorParameter::Kind::Float;
+    else if (type == "trigger")
+      p.kind = AnimatorParameter::Kind::Trigger;
     else {
       Scope t(*this, "type");
       fail("unknown parameter type '" + type + "' (bool, int, float or trigger)");
@@ -234,8 +242,9 @@ void ControllerParser::clip(const Json& j, AnimationClip& c) {
       event(object(list[i]), c, ev);
       c.events.push_back(std::move(ev));
     }
-    std::stable_sort(c.events.begin(), c.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        c.events.begin(), c.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
 }
 
@@ -279,7 +288,8 @@ void ControllerParser::track(const Json& j, const AnimationClip& c, AnimationTra
       fail("expected a key [time, value], got " + DescribeJson(key));
     const float time = key[0].get<float>(), value = key[1].get<float>();
     if (!std::isfinite(value)) fail("expected a finite value");
-    if (time < 0 || time > c.length) fail("a key's time must lie within the clip (0 to its length)");
+    if (time < 0 || time > c.length)
+      fail("a key's time must lie within the clip (0 to its length)");
     if (!t.keys.empty() && time < t.keys.back().first) fail("keys must come in time order");
     t.keys.emplace_back(time, value);
   }
@@ -313,10 +323,14 @@ void ControllerParser::event(const Json& j, const AnimationClip& c, AnimationEve
   if (j.contains("argument")) {
     Scope s(*this, "argument");
     const Json& a = j["argument"];
-    if (a.is_boolean()) e.argument = a.get<bool>();
-    else if (a.is_number()) e.argument = a.get<double>();
-    else if (a.is_string()) e.argument = a.get<std::string>();
-    else if (!a.is_null()) fail("expected a number, a text or a boolean, got " + DescribeJson(a));
+    if (a.is_boolean())
+      e.argument = a.get<bool>();
+    else if (a.is_number())
+      e.argument = a.get<double>();
+    else if (a.is_string())
+      e.argument = a.get<std::string>();
+    else if (!a.is_null())
+      fail("expected a number, a text or a boolean, got " + DescribeJson(a));
   }
   Scope s(*this, "operation");
   checkOperation(e.operation, e.argument);
@@ -324,15 +338,21 @@ void ControllerParser::event(const Json& j, const AnimationClip& c, AnimationEve
 
 // The operation must exist on some component type and take this argument there.
 void ControllerParser::checkOperation(const std::string& name, const Value& argument) {
-  const OperationInfo* found = nullptr;
+  std::vector<ArgKind> takes;
   for (const TypeInfo* type : Registry::get().all()) {
     const OperationInfo* op = type->findOperation(name);
     if (!op) continue;
     if (op->accepts(argument)) return;
-    found = op;
+    if (std::find(takes.begin(), takes.end(), op->arg) == takes.end()) takes.push_back(op->arg);
   }
-  if (!found) fail("no component type has an operation '" + name + "'");
-  fail("operation '" + name + "' takes " + ArgKindName(found->arg) + ", not " +
+  if (takes.empty()) fail("no component type has an operation '" + name + "'");
+  std::string kinds;
+  for (std::size_t i = 0; i < takes.size(); ++i)
+    kinds += (i == 0                  ? ""
+              : i + 1 == takes.size() ? " or "
+                                      : ", ") +
+             std::string(ArgKindName(takes[i]));
+  fail("operation '" + name + "' takes " + kinds + ", not " +
        (argument.isNull() ? std::string("no argument") : std::string(argument.kindName())));
 }
 
@@ -390,17 +410,20 @@ AnimatorCondition ControllerParser::condition(const Json& j) {
   if (j.contains("is")) is = text(j, "is");
   {
     Scope s(*this, "is");
-    if (is == "==") c.test = AnimatorCondition::Test::Equal;
-    else if (is == "!=") c.test = AnimatorCondition::Test::NotEqual;
-    else if (is == ">") c.test = AnimatorCondition::Test::Greater;
-    else if (is == "<") c.test = AnimatorCondition::Test::Less;
-    else fail("unknown test '" + is + "' (==, !=, > or <)");
-    const bool ordered = c.test == AnimatorCondition::Test::Greater ||
-                         c.test == AnimatorCondition::Test::Less;
-    if (kind == AnimatorParameter::Kind::Bool && ordered)
-      fail("a bool is compared with == or !=");
-    if (kind == AnimatorParameter::Kind::Float && !ordered)
-      fail("a float is compared with > or <");
+    if (is == "==")
+      c.test = AnimatorCondition::Test::Equal;
+    else if (is == "!=")
+      c.test = AnimatorCondition::Test::NotEqual;
+    else if (is == ">")
+      c.test = AnimatorCondition::Test::Greater;
+    else if (is == "<")
+      c.test = AnimatorCondition::Test::Less;
+    else
+      fail("unknown test '" + is + "' (==, !=, > or <)");
+    const bool ordered =
+        c.test == AnimatorCondition::Test::Greater || c.test == AnimatorCondition::Test::Less;
+    if (kind == AnimatorParameter::Kind::Bool && ordered) fail("a bool is compared with == or !=");
+    if (kind == AnimatorParameter::Kind::Float && !ordered) fail("a float is compared with > or <");
   }
   Scope s(*this, "value");
   if (!j.contains("value")) fail("missing");

@@ -4,25 +4,49 @@
 
 namespace aloft {
 
+namespace {
+AudioOutput* g_output = nullptr;
+}
+
+AudioOutput* AudioOutput::active() { return g_output; }
+void AudioOutput::setActive(AudioOutput* output) { g_output = output; }
+
 void AudioSource::play() {
   if (clip.empty()) return;
   playing_ = true;
   playhead = 0;
   ++playCount;
+  if (g_output) g_output->play(*this);
 }
 
 void AudioSource::stop() {
+  const bool was = playing_;
   playing_ = false;
   playhead = 0;
+  if (was && g_output) g_output->stop(*this);
 }
 
 void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
   if (c.empty()) return;
   ++playCount;
+  if (g_output) g_output->playOneShot(*this, c, volumeScale);
 }
 
-void AudioSource::awake() {
+void AudioSource::awake() {}
+
+void AudioSource::onShown() {
   if (playOnAwake) play();
+}
+
+void AudioSource::onHidden() { stop(); }
+
+void AudioSource::onDestroyed() { stop(); }
+
+void AudioSource::finishedPlaying() {
+  if (!loop) {
+    playing_ = false;
+    playhead = 0;
+  }
 }
 
 }  // namespace aloft

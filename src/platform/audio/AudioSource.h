@@ -1,11 +1,27 @@
 #pragma once
 // A sound source: a clip by name, volume, spatial blend, loop. The mixer (desktop) plays it;
 // headless runs only keep the state, which tests can read.
+//
+// Like a source in any engine, one with playOnAwake starts each time it is shown (or enabled)
+// and stops when it is hidden (or disabled).
 
 #include "platform/core/Component.h"
 #include "platform/render/Assets.h"
 
 namespace aloft {
+
+class AudioSource;
+
+// Where sources send their sound: the desktop's mixer, while one runs. Headless runs have none.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void play(AudioSource& source) = 0;  // (re)starts the source's own voice
+  virtual void playOneShot(AudioSource& source, const AudioClip& clip, float volume) = 0;
+  virtual void stop(AudioSource& source) = 0;
+  static AudioOutput* active();
+  static void setActive(AudioOutput* output);
+};
 
 class AudioSource : public Component {
  public:
@@ -25,6 +41,11 @@ class AudioSource : public Component {
   int playCount = 0;  // times play() or playOneShot() started a sound
 
   void awake() override;
+  void onShown() override;
+  void onHidden() override;
+  void onDestroyed() override;
+  // The output reports that a clip which does not loop has played to its end.
+  void finishedPlaying();
 
  private:
   bool playing_ = false;

@@ -39,15 +39,28 @@ void Transform::setPosition(Vec3 world) {
   localPosition = p ? p->inverseTransformPoint(world) : world;
 }
 
+namespace {
+// A mirrored parent (negative determinant) turns a child's rotation the other way.
+bool mirrors(const Transform* t) {
+  if (!t) return false;
+  Vec3 s = t->lossyScale();
+  return s.x * s.y < 0;
+}
+}  // namespace
+
 float Transform::rotation() const {
-  float r = localRotation;
-  for (const Transform* p = parentTransform(); p; p = p->parentTransform()) r += p->localRotation;
-  return r;
+  const Transform* p = parentTransform();
+  if (!p) return localRotation;
+  return mirrors(p) ? p->rotation() - localRotation : p->rotation() + localRotation;
 }
 
 void Transform::setRotation(float worldDegrees) {
   const Transform* p = parentTransform();
-  localRotation = worldDegrees - (p ? p->rotation() : 0.0f);
+  if (!p) {
+    localRotation = worldDegrees;
+    return;
+  }
+  localRotation = mirrors(p) ? p->rotation() - worldDegrees : worldDegrees - p->rotation();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -60,14 +73,15 @@ Vec3 Transform::lossyScale() const {
   return s;
 }
 
+// The local axes as world directions, mirroring and non-uniform scale included.
 Vec2 Transform::right() const {
-  Vec2 r = Rotate({1, 0}, rotation());
-  return lossyScale().x < 0 ? -r : r;
+  Vec2 d = (transformPoint({1, 0, 0}) - transformPoint({0, 0, 0})).xy();
+  return d.length() > 1e-6f ? d.normalized() : Rotate({1, 0}, rotation());
 }
 
 Vec2 Transform::up() const {
-  Vec2 u = Rotate({0, 1}, rotation());
-  return lossyScale().y < 0 ? -u : u;
+  Vec2 d = (transformPoint({0, 1, 0}) - transformPoint({0, 0, 0})).xy();
+  return d.length() > 1e-6f ? d.normalized() : Rotate({0, 1}, rotation());
 }
 
 }  // namespace aloft

@@ -68,7 +68,9 @@ void ParticleSystem::emit(int count) {
   if (count <= 0 || !(lifetime > 0)) return;
   const Transform& t = transform();
   const Vec2 origin = t.position().xy();
-  const Vec2 forward = t.right();
+  // The local x axis as drawn, through every parent's rotation and mirroring.
+  Vec2 forward = (t.transformPoint({1, 0, 0}).xy() - origin).normalized();
+  if (forward == Vec2{}) forward = {1, 0};
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     const float angle = spreadDegrees * (nextRandom() - 0.5f);
     Particle p;
@@ -129,6 +131,8 @@ void ParticleSystem::simulate(float dt) {
 void ParticleSystem::collide() {
   PhysicsWorld* world = PhysicsWorld::of(engine());
   if (!world) return;
+  // Fighters move by transform writes between steps: test against where they are now.
+  world->syncTransforms();
   std::vector<Ref<GameObject>> touched;
   std::erase_if(particles_, [&](const Particle& p) {
     GameObject* hit = world->overlapCircle(p.position, sizeOf(p) * 0.5f, collisionMask, false);

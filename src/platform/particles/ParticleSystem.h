@@ -2,7 +2,8 @@
 // A particle emitter: rate, life, speed, colour, size. Particles live in world space: they
 // leave the emitter's position along its right axis (mirroring included) within a cone of
 // `spreadDegrees`, and keep their velocity. With `collides`, each particle is tested against
-// the colliders (not triggers) on `collisionMask` every update; the first one it touches gets
+// the colliders (not triggers) on `collisionMask` every update, as their transforms stand
+// then (the system syncs the physics world first); the first one it touches gets
 // onParticleCollision(emitter object) on its components, the emitter's components get
 // onParticleCollision(touched object), and the particle dies.
 //
@@ -24,20 +25,20 @@ class ParticleSystem : public Component {
  public:
   bool playOnAwake = true;
   bool looping = true;
-  float duration = 1;          // seconds of emission per cycle
-  float rate = 20;             // particles per second
-  int burst = 0;               // particles emitted at once when a cycle starts
+  float duration = 1;  // seconds of emission per cycle
+  float rate = 20;     // particles per second
+  int burst = 0;       // particles emitted at once when a cycle starts
   float lifetime = 0.6f;
   float speed = 3;
-  float spreadDegrees = 360;   // emission cone around the object's right axis
+  float spreadDegrees = 360;  // emission cone around the object's right axis
   float startSize = 0.3f;
   float endSize = 0.0f;
   Color startColor = Color::White();
   Color endColor{1, 1, 1, 0};
-  bool collides = false;       // particles report contacts with colliders
-  int collisionMask = -1;      // layers the particles can touch
+  bool collides = false;   // particles report contacts with colliders
+  int collisionMask = -1;  // layers the particles can touch
   bool unscaledTime = false;
-  int maxParticles = 1000;     // emission waits while this many are alive
+  int maxParticles = 1000;  // emission waits while this many are alive
 
   // Starts a cycle (with its burst); does nothing while already playing.
   void play();
@@ -69,7 +70,7 @@ class ParticleSystem : public Component {
 
   bool playing_ = false;
   bool emitting_ = false;
-  float emitted_ = 0;   // fractional particles owed
+  float emitted_ = 0;  // fractional particles owed
   float cycleTime_ = 0;
   std::uint64_t randomState_ = 0;
   std::vector<Particle> particles_;

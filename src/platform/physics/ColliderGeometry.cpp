@@ -17,7 +17,8 @@ bool near(Vec2 a, Vec2 b, float tolerance) {
 bool ColliderShape::nearlyEquals(const ColliderShape& o, float tolerance) const {
   if (kind != o.kind) return false;
   switch (kind) {
-    case Kind::None: return true;
+    case Kind::None:
+      return true;
     case Kind::Circle:
       return near(center, o.center, tolerance) && std::fabs(radius - o.radius) <= tolerance;
     case Kind::Box:

@@ -12,8 +12,8 @@ class Collider2D;
 struct ColliderShape {
   enum class Kind { None, Circle, Box };
   Kind kind = Kind::None;
-  Vec2 center;       // circle centre, or box centre
-  float radius = 0;  // circle
+  Vec2 center;        // circle centre, or box centre
+  float radius = 0;   // circle
   Vec2 halfX, halfY;  // box: half edges along the collider's own axes (may be sheared)
 
   bool nearlyEquals(const ColliderShape& other, float tolerance) const;

@@ -17,15 +17,23 @@ void CallOnComponents(GameObject& target, const std::function<void(Component&)>&
 namespace {
 void callHook(ContactEvent::Kind kind, Component& c, GameObject& other) {
   switch (kind) {
-    case ContactEvent::Kind::TriggerEnter: c.onTriggerEnter(other); break;
-    case ContactEvent::Kind::TriggerExit: c.onTriggerExit(other); break;
-    case ContactEvent::Kind::CollisionEnter: c.onCollisionEnter(other); break;
-    case ContactEvent::Kind::CollisionExit: c.onCollisionExit(other); break;
+    case ContactEvent::Kind::TriggerEnter:
+      c.onTriggerEnter(other);
+      break;
+    case ContactEvent::Kind::TriggerExit:
+      c.onTriggerExit(other);
+      break;
+    case ContactEvent::Kind::CollisionEnter:
+      c.onCollisionEnter(other);
+      break;
+    case ContactEvent::Kind::CollisionExit:
+      c.onCollisionExit(other);
+      break;
   }
 }
 
-void deliverSide(ContactEvent::Kind kind, const Ref<GameObject>& self,
-                 const Ref<GameObject>& body, const Ref<GameObject>& other) {
+void deliverSide(ContactEvent::Kind kind, const Ref<GameObject>& self, const Ref<GameObject>& body,
+                 const Ref<GameObject>& other) {
   auto to = [&](const Ref<GameObject>& target) {
     GameObject* t = target.get();
     if (!t || !other) return;

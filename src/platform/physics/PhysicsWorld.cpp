@@ -67,8 +67,7 @@ void setPolygon(b2PolygonShape& polygon, const ColliderShape& s) {
     hy = perpendicular(hx.normalized()) * std::max(hy.length(), kMinHalfEdge);
   }
   const Vec2 c = s.center;
-  b2Vec2 corners[4] = {toB2(c - hx - hy), toB2(c + hx - hy), toB2(c + hx + hy),
-                       toB2(c - hx + hy)};
+  b2Vec2 corners[4] = {toB2(c - hx - hy), toB2(c + hx - hy), toB2(c + hx + hy), toB2(c - hx + hy)};
   polygon.Set(corners, 4);
 }
 
@@ -130,9 +129,9 @@ class ContactCollector : public b2ContactListener {
     if (!a || !b) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     ContactEvent e;
-    e.kind = trigger ? (begin ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::TriggerExit)
-                     : (begin ? ContactEvent::Kind::CollisionEnter
-                              : ContactEvent::Kind::CollisionExit);
+    e.kind = trigger
+                 ? (begin ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::TriggerExit)
+                 : (begin ? ContactEvent::Kind::CollisionEnter : ContactEvent::Kind::CollisionExit);
     e.colliderA = &a->gameObject();
     e.colliderB = &b->gameObject();
     if (Rigidbody2D* ra = rigidbodyOf(fa->GetBody())) e.bodyA = &ra->gameObject();
@@ -152,7 +151,7 @@ struct PhysicsWorld::Impl {
   std::vector<ContactEvent> pending;
   b2World world;
   ContactCollector collector;
-  std::vector<std::unique_ptr<BodyRecord>> bodies;        // in creation order
+  std::vector<std::unique_ptr<BodyRecord>> bodies;         // in creation order
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // in creation order
 
   BodyRecord* find(const Rigidbody2D& rb) {
@@ -217,8 +216,8 @@ BodyRecord& PhysicsWorld::Impl::createBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Impl::destroyBody(Rigidbody2D& rb) {
-  auto it = std::find_if(bodies.begin(), bodies.end(),
-                         [&](auto& r) { return r->component == &rb; });
+  auto it =
+      std::find_if(bodies.begin(), bodies.end(), [&](auto& r) { return r->component == &rb; });
   if (it == bodies.end()) return;
   // Its colliders find their next owner at the next sync, when the component is gone.
   for (auto& c : colliders)
@@ -478,8 +477,8 @@ void PhysicsWorld::detachCollider(Collider2D& collider) {
 
 void PhysicsWorld::removeCollider(Collider2D& collider) {
   auto& list = impl_->colliders;
-  auto it = std::find_if(list.begin(), list.end(),
-                         [&](auto& r) { return r->component == &collider; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](auto& r) { return r->component == &collider; });
   if (it == list.end()) return;
   impl_->detach(**it);
   list.erase(it);
@@ -603,12 +602,10 @@ class OverlapQuery : public b2QueryCallback {
     Collider2D* c = colliderOf(f);
     if (!c || (f->IsSensor() && !triggers_) || !LayerInMask(c->gameObject().layer(), mask_))
       return true;
-    const bool touches = radius_ <= 0
-                             ? f->TestPoint(toB2(center_))
-                             : b2TestOverlap(&circle_, 0, f->GetShape(), 0, at_,
-                                             f->GetBody()->GetTransform());
-    if (touches && (!best || c->gameObject().sequence() < best->gameObject().sequence()))
-      best = c;
+    const bool touches = radius_ <= 0 ? f->TestPoint(toB2(center_))
+                                      : b2TestOverlap(&circle_, 0, f->GetShape(), 0, at_,
+                                                      f->GetBody()->GetTransform());
+    if (touches && (!best || c->gameObject().sequence() < best->gameObject().sequence())) best = c;
     return true;
   }
   Collider2D* best = nullptr;

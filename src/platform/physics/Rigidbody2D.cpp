@@ -16,7 +16,8 @@ Vec2 withoutFrozenAxes(Vec2 v, int constraints) {
 }  // namespace
 
 Vec2 Rigidbody2D::velocity() const {
-  if (auto* b = static_cast<b2Body*>(body_)) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
+  if (auto* b = static_cast<b2Body*>(body_))
+    return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
   return pendingVelocity_;
 }
 

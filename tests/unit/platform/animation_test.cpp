@@ -26,9 +26,9 @@ std::vector<std::string>& Calls() {
 // Operations for animation events; each call is noted with the frame it came in.
 class StrikeProbe : public Component {
  public:
-  void ping() { note("ping"); }
-  void hit1(int n) { note("hit1 " + std::to_string(n)); }
-  void shout(std::string s) { note("shout " + s); }
+  void probePing() { note("ping"); }
+  void probeHit(int n) { note("hit " + std::to_string(n)); }
+  void probeShout(std::string s) { note("shout " + s); }
 
  protected:
   void note(const std::string& what) {
@@ -39,8 +39,8 @@ class StrikeProbe : public Component {
 // A second component answering the same operation.
 class EchoProbe : public Component {
  public:
-  void hit1(int n) {
-    Calls().push_back("EchoProbe hit1 " + std::to_string(n) + " @" +
+  void probeHit(int n) {
+    Calls().push_back("EchoProbe hit " + std::to_string(n) + " @" +
                       std::to_string(Time::frameCount()));
   }
 };
@@ -52,12 +52,12 @@ using animationtest::EchoProbe;
 using animationtest::StrikeProbe;
 
 ALOFT_REFLECT(StrikeProbe) {
-  ALOFT_MEMBER(ping);
-  ALOFT_MEMBER(hit1);
-  ALOFT_MEMBER(shout);
+  ALOFT_MEMBER(probePing);
+  ALOFT_MEMBER(probeHit);
+  ALOFT_MEMBER(probeShout);
 }
 
-ALOFT_REFLECT(EchoProbe) { ALOFT_MEMBER(hit1); }
+ALOFT_REFLECT(EchoProbe) { ALOFT_MEMBER(probeHit); }
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST_F(AnimationTest, ConditionsPickTheTransition) {
     const std::string cond = *c.condition ? std::string(", ") + c.condition : "";
     controller(name, std::string(R"({"parameters": {"p": {"type": ")") + c.type + R"("}},
       "defaultState": "a", "states": {"a": {"transitions": [{"to": "b", "conditions": [
-        {"parameter": "p")" + cond + R"(}]}]}, "b": {}}})");
+        {"parameter": "p")" +
+                         cond + R"(}]}]}, "b": {}}})");
     GameObject* o = nullptr;
     Animator& a = animated(name, &o);
     o->setActive(true);
@@ -187,29 +188,28 @@ TEST_F(AnimationTest, AnyStateTransitionsComeFirstAndDoNotRestartTheirOwnState) 
   engine.runFrame(kFrame);
   EXPECT_EQ(a.currentState(), "hurt");
   EXPECT_NEAR(a.stateTime(), 7 * kFrame, 1e-5);  // not restarted...
-  EXPECT_TRUE(a.getBool("hurt"));               // ...and not consumed
+  EXPECT_TRUE(a.getBool("hurt"));                // ...and not consumed
 }
 
 TEST_F(AnimationTest, EventsCallEveryComponentWithTheOperationOnTheirFrame) {
   controller("strike", R"({"defaultState": "s", "states": {"s": {"clip": {"length": 1,
-    "events": [{"time": 0.5, "operation": "hit1", "argument": 2},
-               {"time": 0.5, "operation": "shout", "argument": "ha"},
-               {"time": 0, "operation": "ping"}]}}}})");
+    "events": [{"time": 0.5, "operation": "probeHit", "argument": 2},
+               {"time": 0.5, "operation": "probeShout", "argument": "ha"},
+               {"time": 0, "operation": "probePing"}]}}}})");
   GameObject* o = nullptr;
   animated("strike", &o);
   o->addComponent<StrikeProbe>();
   o->addComponent<EchoProbe>();
   o->setActive(true);
   engine.runFrames(40);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"StrikeProbe ping @1", "StrikeProbe hit1 2 @30",
-                                               "EchoProbe hit1 2 @30",
-                                               "StrikeProbe shout ha @30"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"StrikeProbe ping @1", "StrikeProbe hit 2 @30",
+                                               "EchoProbe hit 2 @30", "StrikeProbe shout ha @30"}));
 }
 
 TEST_F(AnimationTest, LoopingClipsFireOnEveryPassAndALongUpdateFiresAllInOrder) {
   controller("spin", R"({"defaultState": "s", "states": {"s": {"clip": {"length": 0.1, "loop": true,
-    "events": [{"time": 0.07, "operation": "hit1", "argument": 7},
-               {"time": 0.02, "operation": "hit1", "argument": 2}]}}}})");
+    "events": [{"time": 0.07, "operation": "probeHit", "argument": 7},
+               {"time": 0.02, "operation": "probeHit", "argument": 2}]}}}})");
   GameObject* o = nullptr;
   Animator& a = animated("spin", &o);
   o->addComponent<StrikeProbe>();
@@ -218,16 +218,16 @@ TEST_F(AnimationTest, LoopingClipsFireOnEveryPassAndALongUpdateFiresAllInOrder) 
   a.advance(0.05f);  // 0.27
   std::vector<std::string> got;
   for (auto& c : Calls()) got.push_back(c.substr(0, c.find(" @")));
-  EXPECT_EQ(got, (std::vector<std::string>{"StrikeProbe hit1 2", "StrikeProbe hit1 7",
-                                           "StrikeProbe hit1 2", "StrikeProbe hit1 7",
-                                           "StrikeProbe hit1 2", "StrikeProbe hit1 7"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"StrikeProbe hit 2", "StrikeProbe hit 7",
+                                           "StrikeProbe hit 2", "StrikeProbe hit 7",
+                                           "StrikeProbe hit 2", "StrikeProbe hit 7"}));
   EXPECT_NEAR(a.stateTime(), 0.3f, 1e-5f);
 }
 
 TEST_F(AnimationTest, AnEventThatChangesStateStopsTheRestOfTheOldClip) {
   controller("chain", R"({"defaultState": "s", "states": {
     "s": {"clip": {"length": 1, "events": [{"time": 0.1, "operation": "play", "argument": "t"},
-                                           {"time": 0.2, "operation": "ping"}]}},
+                                           {"time": 0.2, "operation": "probePing"}]}},
     "t": {"clip": {"length": 1}}}})");
   GameObject* o = nullptr;
   Animator& a = animated("chain", &o);
@@ -334,10 +334,10 @@ TEST_F(AnimationTest, BadControllersNameTheFileThePlaceAndTheProblem) {
          "events": [{"time": 0.5, "operation": "NoSuchOperation"}]}}}})",
        "/states/a/clip/events/0/operation", "no component type has an operation"},
       {R"({"defaultState": "a", "states": {"a": {"clip": {"length": 1,
-         "events": [{"time": 0.5, "operation": "hit1", "argument": "two"}]}}}})",
+         "events": [{"time": 0.5, "operation": "probeHit", "argument": "two"}]}}}})",
        "/states/a/clip/events/0/operation", "takes an int, not"},
       {R"({"defaultState": "a", "states": {"a": {"clip": {"length": 1,
-         "events": [{"time": 2, "operation": "ping"}]}}}})",
+         "events": [{"time": 2, "operation": "probePing"}]}}}})",
        "/states/a/clip/events/0/time", "within the clip"},
       {R"({"defaultState": "a", "states": {"a": {"clip": {"length": 1,
          "tracks": [{"track": "t", "keys": [[0.5, 1], [0.2, 0]]}]}}}})",

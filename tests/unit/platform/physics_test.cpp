@@ -123,10 +123,8 @@ TEST_F(PhysicsTest, FreezeConstraintsHoldAgainstVelocitiesAndForces) {
     bool xMoves, yMoves, turns;
   };
   const Case cases[] = {
-      {kFreezeNone, true, true, true},
-      {kFreezePositionX, false, true, true},
-      {kFreezePositionY, true, false, true},
-      {kFreezeRotation, true, true, false},
+      {kFreezeNone, true, true, true},       {kFreezePositionX, false, true, true},
+      {kFreezePositionY, true, false, true}, {kFreezeRotation, true, true, false},
       {kFreezeAll, false, false, false},
   };
   for (const Case& c : cases) {
@@ -228,7 +226,7 @@ TEST_F(PhysicsTest, AnimatedHitBoxFollowsItsLocalPose) {
   box(make("Target", {0, 2}, "enemy"), {0.4f, 0.4f});
   steps(2);
   EXPECT_TRUE(Events().empty());
-  arm.transform().localRotation = 90;  // the strike swings the arm up: (0.5, 0) -> (0, 0.5)
+  arm.transform().localRotation = 90;      // the strike swings the arm up: (0.5, 0) -> (0, 0.5)
   arm.transform().localScale = {4, 4, 1};  // and reaches: (0, 2)
   steps(1);
   EXPECT_EQ(Events(), (Lines{"HitBox enter enemy"}));
@@ -262,8 +260,7 @@ TEST_F(PhysicsTest, TriggerContactsReachBothSidesAfterTheStep) {
   player.transform().setPosition({-5, 0, 0});
   steps(1);
   EXPECT_EQ(sorted(Events()), sorted({"Player fixed", "Player exit kam", "Zone exit Player",
-                                      "HitBox exit kam", "Zone exit Untagged",
-                                      "Player exit kam"}));
+                                      "HitBox exit kam", "Zone exit Untagged", "Player exit kam"}));
 }
 
 TEST_F(PhysicsTest, SolidContactsAreCollisions) {
@@ -351,6 +348,27 @@ TEST_F(PhysicsTest, CollidersMadeBeforeTheirBodyMoveOverToIt) {
   RaycastHit2D hit = Physics2D::Raycast({1, 5}, {0, -1}, 5);
   EXPECT_EQ(hit.object, &limb);
   EXPECT_NEAR(hit.distance, 5 - 2 - 0.25f, 1e-3f);
+
+  // Without its body the limb is static again, where it was left.
+  engine.destroy(rb);
+  steps(1);  // the body goes at the end of this frame
+  EXPECT_EQ(PhysicsWorld::of(engine)->bodyCount(), 0u);
+  const float leftAt = limb.transform().position().y;
+  steps(5);
+  EXPECT_EQ(limb.transform().position().y, leftAt);
+  EXPECT_EQ(Physics2D::Raycast({1, 5}, {0, -1}, 5).object, &limb);
+}
+
+TEST_F(PhysicsTest, StaticCollidersFollowTheirTransformAtTheNextStep) {
+  GameObject& edge = make("Edge", {0, 0}, "kam");
+  box(edge, {1, 1});
+  edge.transform().localPosition = {5, 0, 0};
+  EXPECT_EQ(Physics2D::Raycast({5, 3}, {0, -1}, 5).object, nullptr);  // not yet synced
+  Physics2D::SyncTransforms();
+  EXPECT_EQ(Physics2D::Raycast({5, 3}, {0, -1}, 5).object, &edge);
+  edge.transform().localPosition = {-5, 0, 0};
+  steps(1);
+  EXPECT_EQ(Physics2D::Raycast({-5, 3}, {0, -1}, 5).object, &edge);
 }
 
 TEST_F(PhysicsTest, RaycastHonoursTheLayerMask) {

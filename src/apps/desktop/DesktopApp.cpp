@@ -1,0 +1,124 @@
+#include "apps/desktop/DesktopApp.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "apps/desktop/FightControls.h"
+#include "apps/desktop/FightSetup.h"
+#include "apps/sim/GameSession.h"
+#include "apps/sim/ScriptRunner.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Engine.h"
+#include "platform/sdl/Desktop.h"
+
+namespace aloft::desktop {
+
+namespace {
+
+void PrintReport(const DesktopReport& r) {
+  const double fps = r.meanFrameMs > 0 ? 1000.0 / r.meanFrameMs : 0;
+  std::fprintf(stderr,
+               "aloft: %ld frames on the %s renderer; work per frame mean %.2f ms (%.0f fps), "
+               "p50 %.2f ms, p99 %.2f ms, worst %.2f ms; first frame after %.0f ms; peak memory "
+               "%.1f MB\n",
+               r.frames, r.renderer.c_str(), r.meanFrameMs, fps, r.p50FrameMs, r.p99FrameMs,
+               r.worstFrameMs, r.startToFirstFrameMs, r.peakMemoryMb);
+}
+
+}  // namespace
+
+int RunDesktopCommandLine(int argc, char** argv) {
+  CLI::App app{"aloft: the fighting game in a window"};
+  SessionOptions session;
+  session.scriptedClock = false;  // the player's own date and time
+  DesktopOptions desktop;
+  FightChoice fight;
+  bool report = false;
+  std::string firstScene;
+
+  app.add_option("--data-dir", session.dataDir,
+                 "persistent data folder (default: ALOFT_DATA_DIR, else the XDG data folder)");
+  app.add_option("--assets", session.assetsDir,
+                 "content folder (default: ALOFT_ASSETS_DIR, else the source tree's assets)");
+  app.add_option("--seed", session.seed, "seed of the random source");
+  app.add_option("--hero", fight.hero, "start a fight with this hero (roster index 1-40)")
+      ->check(CLI::Range(1, 40));
+  app.add_option("--opponent", fight.opponent, "the opponent's roster index (1-40)")
+      ->check(CLI::Range(1, 40));
+  app.add_option("--arena", fight.arena, "the arena index (0-9)")->check(CLI::Range(0, 9));
+  app.add_option("--mode", fight.mode, "story, tournament, versus or practice")
+      ->check(CLI::IsMember({"story", "tournament", "versus", "practice"}));
+  app.add_option("--difficulty", fight.difficulty, "easy, normal, hell or impossible")
+      ->check(CLI::IsMember({"easy", "normal", "hell", "impossible"}));
+  app.add_option("--width", desktop.width, "window width")->check(CLI::Range(320, 7680));
+  app.add_option("--height", desktop.height, "window height")->check(CLI::Range(180, 4320));
+  app.add_flag("--fullscreen", desktop.fullscreen, "start in full screen (F11 toggles)");
+  app.add_flag("--mute", desktop.mute, "no sound");
+  app.add_option("--volume", desktop.volume, "sound volume 0-1 (default: the stored setting)")
+      ->check(CLI::Range(0.0, 1.0));
+  auto* shot = app.add_option("--screenshot", desktop.screenshotPath,
+                              "save a PNG of the screen after --frames frames, then exit");
+  app.add_option("--frames", desktop.frames, "run this many frames, then exit")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--input-script", desktop.inputScript,
+                 "play timed input through the event queue (see src/platform/sdl/InputScript.h)");
+  app.add_flag("--fixed-step", desktop.fixedStep,
+               "every frame lasts 1/60 s and nothing waits (reproducible runs)");
+  app.add_option("--frame-log", desktop.frameLog, "write each frame's time to this CSV file");
+  app.add_flag("--show-fps", desktop.showFrameTimes, "show frames per second");
+  app.add_flag("--report", report, "print frame times and memory at exit");
+  app.add_option("--font", desktop.fontPath, "a TrueType font for texts");
+  app.add_option("--scene", firstScene, "start in this scene instead of build index 0");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (!desktop.screenshotPath.empty() && desktop.frames <= 0 && desktop.inputScript.empty()) {
+    std::fprintf(stderr, "aloft: --screenshot needs --frames N\n");
+    return 2;
+  }
+  (void)shot;
+  // Screenshot and scripted runs are for machines: reproducible frame times, and a report.
+  if (!desktop.screenshotPath.empty() || !desktop.inputScript.empty()) desktop.fixedStep = true;
+
+  try {
+    GameSession game(session);
+    FightSetup setup(fight);
+    DesktopHooks hooks;
+    hooks.buttons = FightKeyBindings();
+    hooks.start = [&game, &firstScene](Engine& e) {
+      if (firstScene.empty()) {
+        game.startFirstScene();
+        return;
+      }
+      e.loadSceneNow(firstScene);
+      e.runFrame(1.0 / 60.0);
+    };
+    hooks.afterFrame = [&setup](Engine& e, long) {
+      if (!setup.done()) setup.step(e);
+    };
+    hooks.scriptLine = [](Engine& e, const std::string& line, std::string& error) {
+      std::ostringstream out, err;
+      sim::ScriptRunner runner(e, out, err);
+      int rc = runner.run(line, "input script");
+      if (!out.str().empty()) std::cout << out.str();
+      if (rc == 0) return true;
+      error = err.str();
+      while (!error.empty() && error.back() == '\n') error.pop_back();
+      return false;
+    };
+    DesktopReport result;
+    int rc = RunDesktop(game.engine(), desktop, hooks, &result);
+    if (report || !desktop.screenshotPath.empty() || !desktop.inputScript.empty())
+      PrintReport(result);
+    return rc;
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "content error: %s\n", e.what());
+    return 2;
+  }
+}
+
+}  // namespace aloft::desktop

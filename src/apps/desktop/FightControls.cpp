@@ -1,0 +1,86 @@
+#include "apps/desktop/FightControls.h"
+
+#include <functional>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "platform/ui/Widgets.h"
+
+namespace aloft::desktop {
+
+namespace {
+
+GameObject* FindShown(Engine& engine, const std::function<bool(GameObject&)>& match) {
+  std::function<GameObject*(GameObject&)> walk = [&](GameObject& o) -> GameObject* {
+    if (!o.isShown()) return nullptr;
+    if (match(o)) return &o;
+    for (const auto& ch : o.children())
+      if (GameObject* found = walk(*ch)) return found;
+    return nullptr;
+  };
+  for (const auto& root : engine.roots())
+    if (GameObject* found = walk(*root)) return found;
+  return nullptr;
+}
+
+KeyBinding Role(const char* key, const char* label, const char* flag, int pad) {
+  KeyBinding b;
+  b.key = key;
+  b.label = label;
+  b.gamepadButton = pad;
+  std::string f = flag;
+  b.find = [f](Engine& e) { return FindByFlag(e, "touchControl", f); };
+  return b;
+}
+
+}  // namespace
+
+GameObject* FindByFlag(Engine& engine, const std::string& component, const std::string& flag) {
+  return FindShown(engine, [&](GameObject& o) {
+    for (const auto& c : o.components()) {
+      if (!c->enabled() || c->typeInfo().name != component) continue;
+      const FieldInfo* f = c->typeInfo().findField(flag);
+      Value v;
+      if (f && f->isData() && f->ops->get && f->ops->get(f->address(*c), v) && v.isBool() &&
+          v.asBool())
+        return true;
+    }
+    return false;
+  });
+}
+
+GameObject* FindButtonCalling(Engine& engine, const std::vector<std::string>& operations) {
+  return FindShown(engine, [&](GameObject& o) {
+    auto* b = o.getComponent<Button>();
+    if (!b || !b->enabled() || !b->interactable) return false;
+    for (const auto& binding : b->onClick)
+      for (const auto& op : operations)
+        if (binding.operation == op) return true;
+    return false;
+  });
+}
+
+std::vector<KeyBinding> FightKeyBindings() {
+  // Gamepad: A strike, B shield, X star, Y small technique, shoulders charge / big technique,
+  // back transform, right stick press teleport.
+  std::vector<KeyBinding> keys = {
+      Role("J", "J", "Ismeleeattacking", 0),      Role("K", "K", "IsBlockingButton", 1),
+      Role("L", "L", "ChakraLoadButton", 9),      Role("U", "U", "jutsu_2", 3),
+      Role("I", "I", "bigJutsu", 10),             Role("O", "O", "Shuriken_Shooting", 2),
+      Role("Space", "Spc", "Instent_transmission", 8), Role("T", "T", "isTranforming", 4),
+  };
+  KeyBinding pause;
+  pause.key = "Escape";
+  pause.label = "Esc";
+  pause.gamepadButton = 6;
+  pause.find = [](Engine& e) {
+    // Resume when the pause panel is open, pause otherwise.
+    if (GameObject* resume = FindButtonCalling(e, {"Pause_Menu_panel_Off"})) return resume;
+    return FindButtonCalling(e, {"Pause_Menu_panel_On"});
+  };
+  keys.push_back(pause);
+  return keys;
+}
+
+}  // namespace aloft::desktop

@@ -1,0 +1,303 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio/ClipSynth.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SourceMixer.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Png.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/InputScript.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/Settings.h"
+
+namespace aloft {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double PeakMemoryMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) {
+      std::istringstream in(line.substr(6));
+      double kb = 0;
+      in >> kb;
+      return kb / 1024.0;
+    }
+  return 0;
+}
+
+// Builds the frame's picture in the engine's render phase, after the camera rig has moved.
+class DrawSystem : public EngineSystem {
+ public:
+  explicit DrawSystem(Engine& engine) : engine_(engine) {}
+  void render() override {
+    CameraBrain* brain = engine_.system<CameraBrain>();
+    if (brain) {
+      brain->update();
+      view = brain->view();
+    }
+    BuildFrame(engine_, view, list, layout);
+    built = true;
+  }
+  DrawList list;
+  FrameLayout layout;
+  CameraView view;
+  bool built = false;
+
+ private:
+  Engine& engine_;
+};
+
+struct SdlSession {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool vsync = false;
+  ~SdlSession() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+bool Screenshot(SDL_Renderer* renderer, const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  RgbImage img;
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<std::size_t>(w) * h * 3);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) != 0) {
+    Log::error("desktop", std::string("cannot read the screen: ") + SDL_GetError());
+    return false;
+  }
+  if (!WritePng(path, img)) {
+    Log::error("desktop", "cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+float StoredVolume(Engine& engine) {
+  Settings& s = engine.settings();
+  if (!s.hasKey("volume")) return 1;
+  float v = s.kindOf("volume") == Settings::Kind::Int ? static_cast<float>(s.getInt("volume"))
+                                                       : s.getFloat("volume");
+  return std::clamp(v, 0.0f, 1.0f);
+}
+
+void FrameTimesOverlay(DrawList& list, double fps, double ms) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms", fps, ms);
+  TextRun run;
+  run.text = buf;
+  run.pixelSize = 18;
+  run.alignment = -1;
+  run.anchor = {12, 16};
+  run.color = {1, 1, 0.6f, 0.9f};
+  list.text(run);
+}
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hooks,
+               DesktopReport* reportOut) {
+  const auto launched = Clock::now();
+  DesktopReport report;
+
+  InputScript script;
+  if (!options.inputScript.empty()) {
+    std::string error;
+    if (!script.load(options.inputScript, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches
+  SdlSession sdl;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+    return 2;
+  }
+  if (TTF_Init() != 0) Log::warn("desktop", std::string("no text: ") + TTF_GetError());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (!sdl.window) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return 2;
+  }
+  SDL_SetWindowMinimumSize(sdl.window, 320, 180);
+  const bool wantVsync = !options.fixedStep;
+  sdl.renderer = SDL_CreateRenderer(
+      sdl.window, -1, SDL_RENDERER_ACCELERATED | (wantVsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl.renderer) {
+    std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+    return 2;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl.renderer, &info);
+  report.renderer = info.name ? info.name : "?";
+  sdl.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  SdlCanvas canvas(sdl.renderer, options.fontPath);
+  auto drawOwned = std::make_unique<DrawSystem>(engine);
+  DrawSystem& draw = *drawOwned;
+  engine.addSystem(std::move(drawOwned));
+
+  // Sound: clips are made before the first frame so no fight waits for one.
+  std::shared_ptr<Mixer> mixer;
+  std::unique_ptr<SdlAudio> audio;
+  if (!options.mute) {
+    mixer = std::make_shared<Mixer>(44100);
+    audio = std::make_unique<SdlAudio>(mixer);
+    if (audio->isOpen()) {
+      auto clips = std::make_shared<ClipBank>(mixer->sampleRate());
+      clips->prepareAll();
+      engine.addSystem(std::make_unique<SourceMixer>(mixer, clips));
+    } else {
+      audio.reset();
+      mixer.reset();
+    }
+  }
+  const float fixedVolume = options.volume;
+
+  SdlInput input(engine, hooks.buttons);
+  auto letterbox = [&] {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &w, &h);
+    return Letterbox::Fit(w, h);
+  };
+
+  if (hooks.start) hooks.start(engine);
+
+  std::vector<double> work;
+  work.reserve(options.frames > 0 ? options.frames : 4096);
+  auto lastFrame = Clock::now();
+  double fpsShown = 0, msShown = 0;
+  int exitCode = 0;
+  bool quit = false;
+  const long lastScripted = script.lastFrame();
+
+  for (long frame = 0; !quit; ++frame) {
+    const auto frameStart = Clock::now();
+    Letterbox box = letterbox();
+    std::string scriptError;
+    auto scriptLines = script.pushEvents(frame, box, scriptError);
+    if (!scriptError.empty()) {
+      std::fprintf(stderr, "%s\n", scriptError.c_str());
+      exitCode = 2;
+      break;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) box = letterbox();
+      if (input.handle(e, box, draw.layout, draw.view)) quit = true;
+    }
+    if (input.fullscreenToggleRequested()) {
+      bool on = SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(sdl.window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    input.sendAxes();
+    if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
+
+    double dt = options.fixedStep ? 1.0 / 60.0 : std::chrono::duration<double>(frameStart - lastFrame).count();
+    if (frame == 0 && !options.fixedStep) dt = 1.0 / 60.0;
+    lastFrame = frameStart;
+    if (frame > 0 || !draw.built) engine.runFrame(dt);
+
+    input.drawOverlay(draw.list, draw.layout);
+    if (options.showFrameTimes) FrameTimesOverlay(draw.list, fpsShown, msShown);
+    canvas.draw(draw.list, box);
+    const double workMs = Ms(Clock::now() - frameStart);
+    work.push_back(workMs);
+    if (frame % 30 == 0 && frame > 0) {
+      double sum = 0;
+      std::size_t n = std::min<std::size_t>(30, work.size());
+      for (std::size_t i = work.size() - n; i < work.size(); ++i) sum += work[i];
+      msShown = sum / static_cast<double>(n);
+      fpsShown = msShown > 0 ? 1000.0 / std::max(msShown, sdl.vsync ? 1000.0 / 60 : 0.0) : 0;
+    }
+
+    for (const ScriptLine* line : scriptLines) {
+      std::istringstream in(line->text);
+      std::string cmd, path;
+      in >> cmd >> path;
+      if (cmd == "screenshot") {
+        if (!Screenshot(sdl.renderer, path)) exitCode = 2;
+        continue;
+      }
+      std::string error = "no checks in this program";
+      if (!hooks.scriptLine || !hooks.scriptLine(engine, line->text, error)) {
+        std::fprintf(stderr, "%s:%d: %s\n", script.name().c_str(), line->lineNumber, error.c_str());
+        ++report.scriptFailures;
+      }
+    }
+    const bool lastOne = options.frames > 0 && frame + 1 >= options.frames;
+    if (lastOne && !options.screenshotPath.empty()) {
+      report.screenshotWritten = Screenshot(sdl.renderer, options.screenshotPath);
+      if (!report.screenshotWritten) exitCode = 2;
+    }
+    SDL_RenderPresent(sdl.renderer);
+    if (frame == 0) report.startToFirstFrameMs = Ms(Clock::now() - launched);
+    if (hooks.afterFrame) hooks.afterFrame(engine, frame);
+    report.frames = frame + 1;
+    if (lastOne) break;
+    // A scripted run ends after its last line unless told how many frames to run.
+    if (options.frames <= 0 && !options.inputScript.empty() && frame >= lastScripted) break;
+    // Without vertical sync, hold the frame to 60 per second.
+    if (!options.fixedStep && !sdl.vsync) {
+      const double spent = Ms(Clock::now() - frameStart);
+      if (spent < 1000.0 / 60.0) SDL_Delay(static_cast<Uint32>(1000.0 / 60.0 - spent));
+    }
+  }
+
+  if (!work.empty()) {
+    std::vector<double> sorted = work;
+    if (sorted.size() > 1) sorted.erase(sorted.begin());  // the first frame is the start-up's
+    std::sort(sorted.begin(), sorted.end());
+    report.meanFrameMs = std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
+    report.p50FrameMs = sorted[sorted.size() / 2];
+    report.p99FrameMs = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    report.worstFrameMs = sorted.back();
+  }
+  report.peakMemoryMb = PeakMemoryMb();
+  if (!options.frameLog.empty()) {
+    std::ostringstream csv;
+    csv << "frame,work_ms\n";
+    for (std::size_t i = 0; i < work.size(); ++i) csv << i << ',' << work[i] << '\n';
+    if (!WriteFileAtomically(options.frameLog, csv.str()))
+      Log::warn("desktop", "cannot write " + options.frameLog);
+  }
+  if (report.scriptFailures > 0 && exitCode == 0) exitCode = 1;
+  if (reportOut) *reportOut = report;
+  return exitCode;
+}
+
+}  // namespace aloft

@@ -1,0 +1,149 @@
+#include "platform/sdl/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace aloft {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+constexpr std::size_t kMostCachedTexts = 400;
+}  // namespace
+
+std::string FindDefaultFont() {
+  const char* candidates[] = {
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+  };
+  for (const char* c : candidates) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(c, ec)) return c;
+  }
+  return "";
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+  if (fontPath_.empty()) fontPath_ = FindDefaultFont();
+  if (fontPath_.empty()) Log::warn("desktop", "no font found: texts are not drawn");
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [s, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* SdlCanvas::font(int px) {
+  if (fontPath_.empty()) return nullptr;
+  auto it = fonts_.find(px);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
+  if (!f) {
+    Log::warn("desktop", std::string("cannot open font ") + fontPath_ + ": " + TTF_GetError());
+    fontPath_.clear();
+    return nullptr;
+  }
+  fonts_[px] = f;
+  return f;
+}
+
+const SdlCanvas::TextTexture* SdlCanvas::text(const TextRun& run, float scale) {
+  const int px = std::clamp(static_cast<int>(std::lround(run.pixelSize * scale * 0.85f)), 6, 200);
+  const int wrap = run.boxWidth > 0 ? static_cast<int>(run.boxWidth * scale) : 0;
+  TextKey key{run.text, px, wrap, run.alignment};
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TTF_Font* f = font(px);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, run.alignment < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                               : run.alignment > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                   : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), white, wrap)
+                              : TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
+    if (!s) return nullptr;
+    TextTexture t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    it = texts_.emplace(std::move(key), t).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+void SdlCanvas::drawText(const TextRun& run, const Letterbox& box) {
+  if (run.color.a <= 0.004f) return;
+  const TextTexture* t = text(run, box.scale);
+  if (!t) return;
+  Vec2 a = box.toWindow(run.anchor);
+  float x = run.alignment < 0 ? a.x : run.alignment > 0 ? a.x - t->w : a.x - t->w * 0.5f;
+  SDL_FRect dst{x, a.y - t->h * 0.5f, static_cast<float>(t->w), static_cast<float>(t->h)};
+  // A soft shadow keeps text readable over busy arenas.
+  SDL_FRect shadow = dst;
+  shadow.x += std::max(1.0f, box.scale * 1.5f);
+  shadow.y += std::max(1.0f, box.scale * 1.5f);
+  SDL_SetTextureColorMod(t->texture, 0, 0, 0);
+  SDL_SetTextureAlphaMod(t->texture, Byte(run.color.a * 0.55f));
+  SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
+  SDL_SetTextureColorMod(t->texture, Byte(run.color.r), Byte(run.color.g), Byte(run.color.b));
+  SDL_SetTextureAlphaMod(t->texture, Byte(run.color.a));
+  SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void SdlCanvas::evict() {
+  if (texts_.size() <= kMostCachedTexts) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > 60) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlCanvas::draw(const DrawList& list, const Letterbox& box) {
+  ++frame_;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Color bg = list.clearColor;
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_FRect screen{box.offsetX, box.offsetY, kReferenceWidth * box.scale,
+                   kReferenceHeight * box.scale};
+  SDL_RenderFillRectF(renderer_, &screen);
+  SDL_Rect clip{static_cast<int>(std::floor(box.offsetX)), static_cast<int>(std::floor(box.offsetY)),
+                static_cast<int>(std::ceil(kReferenceWidth * box.scale)),
+                static_cast<int>(std::ceil(kReferenceHeight * box.scale))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const auto& batch : list.batches()) {
+    if (batch.kind == DrawBatch::Kind::Text) {
+      drawText(batch.text, box);
+      continue;
+    }
+    vertices_.resize(batch.vertices.size());
+    for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
+      const DrawVertex& v = batch.vertices[i];
+      SDL_Vertex& o = vertices_[i];
+      o.position = {v.x * box.scale + box.offsetX, v.y * box.scale + box.offsetY};
+      o.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+      o.tex_coord = {0, 0};
+    }
+    if (!vertices_.empty())
+      SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                         nullptr, 0);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  evict();
+}
+
+}  // namespace aloft

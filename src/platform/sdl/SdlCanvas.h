@@ -1,0 +1,61 @@
+#pragma once
+// Draws a DrawList with an SDL renderer: triangles through SDL_RenderGeometry, text through
+// SDL_ttf (cached textures, tinted per run), all placed through the letterbox.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace aloft {
+
+class SdlCanvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, std::string fontPath);
+  ~SdlCanvas();
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  bool hasFont() const { return !fontPath_.empty(); }
+  void draw(const DrawList& list, const Letterbox& box);
+  std::size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  struct TextKey {
+    std::string text;
+    int size;
+    int wrap;
+    int align;
+    bool operator<(const TextKey& o) const {
+      return std::tie(size, wrap, align, text) < std::tie(o.size, o.wrap, o.align, o.text);
+    }
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  TTF_Font* font(int pixelSize);
+  const TextTexture* text(const TextRun& run, float scale);
+  void drawText(const TextRun& run, const Letterbox& box);
+  void evict();
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<TextKey, TextTexture> texts_;
+  std::vector<SDL_Vertex> vertices_;
+  std::uint64_t frame_ = 0;
+};
+
+// The first readable font among the usual places of DejaVu Sans Bold; empty when none is.
+std::string FindDefaultFont();
+
+}  // namespace aloft

@@ -1,0 +1,253 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <cmath>
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Painter.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Widgets.h"
+
+namespace aloft {
+
+namespace {
+
+constexpr long kMousePointer = -1;
+constexpr int kPadSourceBase = 1 << 24;  // held-button keys for gamepad buttons
+
+bool DrawingOnly(Component& c) {
+  return dynamic_cast<Transform*>(&c) || dynamic_cast<Image*>(&c) || dynamic_cast<Text*>(&c) ||
+         dynamic_cast<Slider*>(&c) || dynamic_cast<UIRect*>(&c) || dynamic_cast<Canvas*>(&c) ||
+         dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ShapeRenderer*>(&c) ||
+         dynamic_cast<ScrollRect*>(&c) || dynamic_cast<AudioSource*>(&c) ||
+         dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<Animator*>(&c);
+}
+
+bool ReactsToTouch(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (c->enabled() && (dynamic_cast<Button*>(c.get()) || !DrawingOnly(*c))) return true;
+  return false;
+}
+
+}  // namespace
+
+GameObject* TouchTarget(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent()) {
+    if (ReactsToTouch(*o)) return o;
+    if (o->getComponent<Canvas>()) break;
+  }
+  return hit;
+}
+
+SdlInput::SdlInput(Engine& engine, std::vector<KeyBinding>& bindings)
+    : engine_(engine), bindings_(bindings) {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i))
+      if (auto* pad = SDL_GameControllerOpen(i)) pads_.push_back(pad);
+}
+
+SdlInput::~SdlInput() {
+  for (auto* pad : pads_) SDL_GameControllerClose(pad);
+}
+
+bool SdlInput::fullscreenToggleRequested() {
+  bool t = toggleFullscreen_;
+  toggleFullscreen_ = false;
+  return t;
+}
+
+void SdlInput::updatePrimaryTouch(const CameraView& view) {
+  // The first pointer still down is the primary touch.
+  if (pointers_.empty()) {
+    engine_.input().setPrimaryTouch(false, engine_.input().primaryTouchPoint());
+    return;
+  }
+  engine_.input().setPrimaryTouch(true, view.screenToWorld(pointers_.begin()->second.current));
+}
+
+void SdlInput::pointerDown(long id, Vec2 ref, const FrameLayout& layout, const CameraView& view) {
+  Pointer p;
+  p.origin = p.current = ref;
+  if (GameObject* hit = layout.hit(ref)) {
+    GameObject* target = TouchTarget(hit);
+    p.target = target;
+    engine_.input().queuePointerDown(*target);
+  } else if (ref.x < kReferenceWidth * 0.5f) {
+    bool joystickTaken = false;
+    for (const auto& [pid, q] : pointers_) joystickTaken |= q.joystick;
+    p.joystick = !joystickTaken;
+  }
+  pointers_[id] = p;
+  updatePrimaryTouch(view);
+}
+
+void SdlInput::pointerMove(long id, Vec2 ref, const CameraView& view) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  it->second.current = ref;
+  updatePrimaryTouch(view);
+}
+
+void SdlInput::pointerUp(long id, const CameraView& view) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  if (GameObject* t = it->second.target.get()) engine_.input().queuePointerUp(*t);
+  pointers_.erase(it);
+  updatePrimaryTouch(view);
+}
+
+void SdlInput::press(KeyBinding& binding, int source) {
+  if (heldButtons_.count(source) || !binding.find) return;
+  GameObject* o = binding.find(engine_);
+  if (!o || !o->isShown()) return;
+  heldButtons_[source] = o;
+  engine_.input().queuePointerDown(*o);
+}
+
+void SdlInput::release(int source) {
+  auto it = heldButtons_.find(source);
+  if (it == heldButtons_.end()) return;
+  if (GameObject* o = it->second.get()) engine_.input().queuePointerUp(*o);
+  heldButtons_.erase(it);
+}
+
+bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayout& layout,
+                      const CameraView& view) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointerDown(kMousePointer, box.toReference({static_cast<float>(e.button.x),
+                                                   static_cast<float>(e.button.y)}),
+                    layout, view);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        pointerMove(kMousePointer, box.toReference({static_cast<float>(e.motion.x),
+                                                   static_cast<float>(e.motion.y)}),
+                    view);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointerUp(kMousePointer, view);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vec2 win{e.tfinger.x * box.windowWidth, e.tfinger.y * box.windowHeight};
+      long id = static_cast<long>(e.tfinger.fingerId & 0x7fffffff);
+      if (e.type == SDL_FINGERDOWN) pointerDown(id, box.toReference(win), layout, view);
+      else if (e.type == SDL_FINGERMOTION) pointerMove(id, box.toReference(win), view);
+      else pointerUp(id, view);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      const SDL_Keycode k = e.key.keysym.sym;
+      if (down && (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        if (!e.key.repeat) toggleFullscreen_ = true;
+        break;
+      }
+      switch (k) {
+        case SDLK_a: case SDLK_LEFT: left_ = down; break;
+        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
+        case SDLK_w: case SDLK_UP: up_ = down; break;
+        case SDLK_s: case SDLK_DOWN: down_ = down; break;
+        default: break;
+      }
+      if (e.key.repeat) break;
+      for (auto& b : bindings_)
+        if (SDL_GetKeyFromName(b.key.c_str()) == k) {
+          if (down) press(b, static_cast<int>(k));
+          else release(static_cast<int>(k));
+          break;
+        }
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (auto* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      float v = e.caxis.value / 32767.0f;
+      if (std::fabs(v) < 0.2f) v = 0;  // dead zone
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -v;
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const int source = kPadSourceBase + e.cbutton.button;
+      if (e.type == SDL_CONTROLLERBUTTONUP) {
+        release(source);
+        break;
+      }
+      for (auto& b : bindings_)
+        if (b.gamepadButton == e.cbutton.button) {
+          press(b, source);
+          break;
+        }
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+void SdlInput::sendAxes() {
+  Vec2 axes;
+  bool fromTouch = false;
+  for (const auto& [id, p] : pointers_)
+    if (p.joystick) {
+      Vec2 d = (p.current - p.origin) * (1.0f / kJoystickRadius);
+      if (d.length() > 1) d = d.normalized();
+      axes = {d.x, -d.y};  // the screen's y grows downward
+      fromTouch = true;
+    }
+  if (!fromTouch) {
+    Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+    if (keys.length() > 1) keys = keys.normalized();
+    axes = keys.length() > 0 ? keys : stick_;
+  }
+  engine_.input().setAxisRaw("Horizontal", axes.x);
+  engine_.input().setAxisRaw("Vertical", axes.y);
+}
+
+void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout) {
+  Painter p(list, Affine{});
+  for (const auto& [id, ptr] : pointers_) {
+    if (!ptr.joystick) continue;
+    p.circle(ptr.origin, kJoystickRadius, {0, 0, 0, 0.25f});
+    p.ring(ptr.origin, kJoystickRadius, 5, {1, 1, 1, 0.55f});
+    Vec2 d = ptr.current - ptr.origin;
+    if (d.length() > kJoystickRadius) d = d.normalized() * kJoystickRadius;
+    p.circle(ptr.origin + d, 34, {1, 1, 1, 0.7f});
+  }
+  for (auto& b : bindings_) {
+    if (b.label.empty() || !b.find) continue;
+    GameObject* o = b.find(engine_);
+    if (!o || !o->isShown()) continue;
+    const UiElement* e = layout.find(*o);
+    if (!e) continue;
+    const float w = 14.0f + 11.0f * static_cast<float>(b.label.size()), h = 24;
+    Vec2 max{e->max.x + 4, e->min.y + h - 4}, min{max.x - w, max.y - h};
+    p.roundedRect(min, max, 6, Fill::Solid({0.05f, 0.05f, 0.08f, 0.75f}));
+    TextRun run;
+    run.text = b.label;
+    run.pixelSize = 18;
+    run.color = {1, 0.95f, 0.6f, 1};
+    run.anchor = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    list.text(run);
+  }
+}
+
+}  // namespace aloft
