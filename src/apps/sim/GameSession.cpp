@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Random.h"
@@ -19,6 +20,7 @@ void AddContentValidator(void (*validate)(Engine&)) { validators().push_back(val
 
 void ValidateContent(Engine& engine) {
   engine.content().validateAll();
+  ValidateAnimators(engine.content());
   for (auto* v : validators()) v(engine);
 }
 
