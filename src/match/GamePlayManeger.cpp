@@ -1,7 +1,9 @@
 #include "match/GamePlayManeger.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #include "achievements/AchievmentsManager.h"
 #include "economy/AdsManager.h"

@@ -27,8 +27,8 @@ void ApplyMode(StrikeDamage& damage, const Row (&table)[4][2], const StrikeDamag
   for (int d = 0; d < 4; ++d) {
     if (!difficulty[d]) continue;
     const Row& row = table[d][fight.attackBooster ? 1 : 0];
-    damage.enemyStrike = row.enemyStrikeAddsToBase ? damage.enemyStrike + row.enemyStrike
-                                                   : row.enemyStrike;
+    damage.enemyStrike =
+        row.enemyStrikeAddsToBase ? damage.enemyStrike + row.enemyStrike : row.enemyStrike;
     damage.playerStrike = row.playerStrike;
   }
 }

@@ -66,11 +66,11 @@ void attack::setCanWalk(bool on) {
 void attack::attack_combo() {
   if (!playerwalk || !playerwalk->IsAttacking) return;
   activate_timer_to_reset = true;
-  if (!allowA) {
-    allowA = true;
-    attackmove = static_cast<attack_move>(static_cast<int>(attackmove) + 1);
-    setCanWalk(false);
-  }
+  // A press inside the lock-out only keeps the window running: the chain has not moved on.
+  if (allowA) return;
+  allowA = true;
+  attackmove = static_cast<attack_move>(static_cast<int>(attackmove) + 1);
+  setCanWalk(false);
   const int strike = static_cast<int>(attackmove);
   if (strike < 1 || strike > kStrikesPerCombo) return;  // past the fifth: only the lock-out
   if (anime) anime->setTrigger("attack_" + std::to_string(strike));

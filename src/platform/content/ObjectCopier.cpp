@@ -60,14 +60,29 @@ class ObjectCopierAccess {
   }
 };
 
-std::unique_ptr<GameObject> ObjectCopier::copyTree(const GameObject& source) {
-  TreeMap map;
-  auto root = ObjectCopierAccess::shell(source, map);
+namespace {
+void copyFields(const TreeMap& map) {
   for (auto [from, to] : map.pairs)
     for (const TypeInfo* t = &from->typeInfo(); t; t = t->base())
       for (const FieldInfo& f : t->fields)
         if (f.isData() && f.ops->copy) f.ops->copy(f.address(*to), f.address(*from), map);
+}
+}  // namespace
+
+std::unique_ptr<GameObject> ObjectCopier::copyTree(const GameObject& source) {
+  TreeMap map;
+  auto root = ObjectCopierAccess::shell(source, map);
+  copyFields(map);
   return root;
+}
+
+std::vector<std::unique_ptr<GameObject>> ObjectCopier::copyForest(
+    const std::vector<const GameObject*>& sources) {
+  TreeMap map;
+  std::vector<std::unique_ptr<GameObject>> roots;
+  for (const GameObject* s : sources) roots.push_back(ObjectCopierAccess::shell(*s, map));
+  copyFields(map);
+  return roots;
 }
 
 }  // namespace aloft

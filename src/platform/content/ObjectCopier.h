@@ -4,6 +4,7 @@
 // outside it stay as they are. Fields a type does not describe keep their constructed values.
 
 #include <memory>
+#include <vector>
 
 namespace aloft {
 
@@ -12,6 +13,10 @@ class GameObject;
 class ObjectCopier {
  public:
   static std::unique_ptr<GameObject> copyTree(const GameObject& source);
+  // Copies several trees as one (a scene's top-level objects): references between them are
+  // remapped too.
+  static std::vector<std::unique_ptr<GameObject>> copyForest(
+      const std::vector<const GameObject*>& sources);
 };
 
 }  // namespace aloft

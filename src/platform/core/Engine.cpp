@@ -18,7 +18,8 @@ namespace aloft {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
-constexpr float kAsyncProgressPerFrame = 0.3f;
+// Quarter steps keep the progress numbers whole: 0, 25, 50, 75 %, then 0.9 (ready).
+constexpr float kAsyncProgressPerFrame = 0.25f;
 
 std::vector<std::function<std::unique_ptr<EngineSystem>(Engine&)>>& systemFactories() {
   static std::vector<std::function<std::unique_ptr<EngineSystem>(Engine&)>> factories;
@@ -653,9 +654,11 @@ void Engine::switchScene(const std::string& name) {
   asyncLoad_.reset();
   pendingScene_.clear();
   activeScene_ = name;
+  // The scene's top-level objects are copied as one, so references between them hold.
+  std::vector<const GameObject*> sources;
+  for (const auto& t : templates) sources.push_back(t.get());
   std::vector<GameObject*> added;
-  for (const auto& t : templates) {
-    std::unique_ptr<GameObject> copy = ObjectCopier::copyTree(*t);
+  for (auto& copy : ObjectCopier::copyForest(sources)) {
     added.push_back(copy.get());
     roots_.push_back(std::move(copy));
     attachTree(*added.back(), nullptr);

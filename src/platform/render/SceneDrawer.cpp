@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -74,9 +76,16 @@ void DrawParticles(const ParticleSystem& ps, const Affine& view, DrawList& list)
     Color edge = c;
     edge.a = 0;
     p.radial(part.position, size * 0.5f, c, edge);
-    Color core = c;
-    core.a *= 0.8f;
-    p.circle(part.position, size * 0.22f, core);
+    // Fast particles leave a streak behind them (sparks of a hit); slow ones are soft glows.
+    const float speed = part.velocity.length();
+    if (speed > 2.5f) {
+      Color core{Lerp(c.r, 1, 0.5f), Lerp(c.g, 1, 0.5f), Lerp(c.b, 1, 0.5f), c.a};
+      p.capsule(part.position, part.position - part.velocity * 0.035f, size * 0.22f, size * 0.05f, core);
+    } else {
+      Color core = c;
+      core.a *= 0.8f;
+      p.circle(part.position, size * 0.2f, core);
+    }
   }
 }
 
@@ -226,7 +235,29 @@ void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
   for (const auto& ch : o.children()) CollectCanvases(*ch, out);
 }
 
+bool DrawingOnly(Component& c) {
+  return dynamic_cast<Transform*>(&c) || dynamic_cast<Image*>(&c) || dynamic_cast<Text*>(&c) ||
+         dynamic_cast<Slider*>(&c) || dynamic_cast<UIRect*>(&c) || dynamic_cast<Canvas*>(&c) ||
+         dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ShapeRenderer*>(&c) ||
+         dynamic_cast<ScrollRect*>(&c) || dynamic_cast<AudioSource*>(&c) ||
+         dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<Animator*>(&c);
+}
+
+bool ReactsToTouch(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (c->enabled() && (dynamic_cast<Button*>(c.get()) || !DrawingOnly(*c))) return true;
+  return false;
+}
+
 }  // namespace
+
+GameObject* TouchTargetFor(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent()) {
+    if (ReactsToTouch(*o)) return o;
+    if (o->getComponent<Canvas>()) break;
+  }
+  return hit;
+}
 
 Affine ObjectToScreen(const GameObject& object, const CameraView& view) {
   return ViewMap(view) * WorldOf(object);

@@ -30,6 +30,10 @@ struct FrameLayout {
   const UiElement* find(const GameObject& object) const;
 };
 
+// The object a touch on `hit` reaches: the nearest one at or above it (inside its canvas) that
+// reacts to touches (a button, or a component that is not only drawing), else `hit` itself.
+GameObject* TouchTargetFor(GameObject* hit);
+
 void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLayout& layout);
 
 // The map from an object's local space to reference pixels, through the camera view.

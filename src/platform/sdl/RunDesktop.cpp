@@ -154,9 +154,18 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   }
   SDL_SetWindowMinimumSize(sdl.window, 320, 180);
   const bool wantVsync = !options.fixedStep;
-  sdl.renderer = SDL_CreateRenderer(
-      sdl.window, -1, SDL_RENDERER_ACCELERATED | (wantVsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  // A software renderer presents its own pixels; without this SDL would present them through a
+  // hidden graphics-card renderer (and load its driver) where the display has no framebuffer.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool softwareWanted = driver && std::string(driver) == "software";
+  if (softwareWanted) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!softwareWanted)
+    sdl.renderer = SDL_CreateRenderer(
+        sdl.window, -1, SDL_RENDERER_ACCELERATED | (wantVsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!sdl.renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!sdl.renderer) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return 2;
@@ -166,7 +175,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   report.renderer = info.name ? info.name : "?";
   sdl.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
-  SdlCanvas canvas(sdl.renderer, options.fontPath);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || report.renderer == "software";
+  SdlCanvas canvas(sdl.renderer, options.fontPath, software);
   auto drawOwned = std::make_unique<DrawSystem>(engine);
   DrawSystem& draw = *drawOwned;
   engine.addSystem(std::move(drawOwned));

@@ -27,15 +27,17 @@ std::string FindDefaultFont() {
   return "";
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath, bool rasterise)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), rasterise_(rasterise) {
   if (fontPath_.empty()) fontPath_ = FindDefaultFont();
   if (fontPath_.empty()) Log::warn("desktop", "no font found: texts are not drawn");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : texts_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
   for (auto& [s, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -69,12 +71,24 @@ const SdlCanvas::TextTexture* SdlCanvas::text(const TextRun& run, float scale) {
                               : TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
     if (!s) return nullptr;
     TextTexture t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     t.w = s->w;
     t.h = s->h;
-    SDL_FreeSurface(s);
-    if (!t.texture) return nullptr;
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (rasterise_) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+      if (!argb) return nullptr;
+      t.coverage.resize(static_cast<std::size_t>(t.w) * t.h);
+      for (int y = 0; y < t.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < t.w; ++x) t.coverage[static_cast<std::size_t>(y) * t.w + x] = row[x] >> 24;
+      }
+      SDL_FreeSurface(argb);
+    } else {
+      t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (!t.texture) return nullptr;
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
     it = texts_.emplace(std::move(key), t).first;
   }
   it->second.lastUsed = frame_;
@@ -87,6 +101,16 @@ void SdlCanvas::drawText(const TextRun& run, const Letterbox& box) {
   if (!t) return;
   Vec2 a = box.toWindow(run.anchor);
   float x = run.alignment < 0 ? a.x : run.alignment > 0 ? a.x - t->w : a.x - t->w * 0.5f;
+  if (rasterise_) {
+    // The raster covers the letterboxed screen only.
+    const int px = static_cast<int>(std::lround(x - box.offsetX));
+    const int py = static_cast<int>(std::lround(a.y - t->h * 0.5f - box.offsetY));
+    const int sh = static_cast<int>(std::max(1.0f, box.scale * 1.5f));
+    Color shadow{0, 0, 0, run.color.a * 0.55f};
+    raster_.mask(t->coverage.data(), t->w, t->h, t->w, px + sh, py + sh, shadow);
+    raster_.mask(t->coverage.data(), t->w, t->h, t->w, px, py, run.color);
+    return;
+  }
   SDL_FRect dst{x, a.y - t->h * 0.5f, static_cast<float>(t->w), static_cast<float>(t->h)};
   // A soft shadow keeps text readable over busy arenas.
   SDL_FRect shadow = dst;
@@ -104,7 +128,7 @@ void SdlCanvas::evict() {
   if (texts_.size() <= kMostCachedTexts) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > 60) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
     } else {
       ++it;
@@ -112,8 +136,38 @@ void SdlCanvas::evict() {
   }
 }
 
+void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
+  const int w = static_cast<int>(std::lround(kReferenceWidth * box.scale));
+  const int h = static_cast<int>(std::lround(kReferenceHeight * box.scale));
+  if (w <= 0 || h <= 0) return;
+  if (w != frameW_ || h != frameH_ || !frame_texture_) {
+    if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, w, h);
+    frameW_ = w;
+    frameH_ = h;
+    raster_.resize(w, h);
+  }
+  raster_.clear(list.clearColor);
+  for (const auto& batch : list.batches()) {
+    if (batch.kind == DrawBatch::Kind::Text) drawText(batch.text, box);
+    else raster_.triangles(batch.vertices, box.scale, {0, 0});
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (!frame_texture_) return;
+  SDL_UpdateTexture(frame_texture_, nullptr, raster_.pixels(), w * 4);
+  SDL_Rect dst{static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)), w, h};
+  SDL_RenderCopy(renderer_, frame_texture_, nullptr, &dst);
+}
+
 void SdlCanvas::draw(const DrawList& list, const Letterbox& box) {
   ++frame_;
+  if (rasterise_) {
+    drawRasterised(list, box);
+    evict();
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const Color bg = list.clearColor;

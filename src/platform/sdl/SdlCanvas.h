@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Raster.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace aloft {
 
 class SdlCanvas {
  public:
-  SdlCanvas(SDL_Renderer* renderer, std::string fontPath);
+  // With `rasterise`, triangles and text are drawn by our own rasteriser into one picture that
+  // is copied to the window (the software renderer's own triangles are far slower).
+  SdlCanvas(SDL_Renderer* renderer, std::string fontPath, bool rasterise = false);
   ~SdlCanvas();
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -39,6 +42,7 @@ class SdlCanvas {
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
+    std::vector<std::uint8_t> coverage;  // raster mode: the glyphs' alpha
     int w = 0, h = 0;
     std::uint64_t lastUsed = 0;
   };
@@ -46,12 +50,17 @@ class SdlCanvas {
   const TextTexture* text(const TextRun& run, float scale);
   void drawText(const TextRun& run, const Letterbox& box);
   void evict();
+  void drawRasterised(const DrawList& list, const Letterbox& box);
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
   std::map<int, TTF_Font*> fonts_;
   std::map<TextKey, TextTexture> texts_;
   std::vector<SDL_Vertex> vertices_;
+  bool rasterise_ = false;
+  Raster raster_;
+  SDL_Texture* frame_texture_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
   std::uint64_t frame_ = 0;
 };
 

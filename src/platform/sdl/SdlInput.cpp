@@ -2,17 +2,11 @@
 
 #include <cmath>
 
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
-#include "platform/render/ShapeRenderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -22,29 +16,7 @@ namespace {
 constexpr long kMousePointer = -1;
 constexpr int kPadSourceBase = 1 << 24;  // held-button keys for gamepad buttons
 
-bool DrawingOnly(Component& c) {
-  return dynamic_cast<Transform*>(&c) || dynamic_cast<Image*>(&c) || dynamic_cast<Text*>(&c) ||
-         dynamic_cast<Slider*>(&c) || dynamic_cast<UIRect*>(&c) || dynamic_cast<Canvas*>(&c) ||
-         dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ShapeRenderer*>(&c) ||
-         dynamic_cast<ScrollRect*>(&c) || dynamic_cast<AudioSource*>(&c) ||
-         dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<Animator*>(&c);
-}
-
-bool ReactsToTouch(const GameObject& o) {
-  for (const auto& c : o.components())
-    if (c->enabled() && (dynamic_cast<Button*>(c.get()) || !DrawingOnly(*c))) return true;
-  return false;
-}
-
 }  // namespace
-
-GameObject* TouchTarget(GameObject* hit) {
-  for (GameObject* o = hit; o; o = o->parent()) {
-    if (ReactsToTouch(*o)) return o;
-    if (o->getComponent<Canvas>()) break;
-  }
-  return hit;
-}
 
 SdlInput::SdlInput(Engine& engine, std::vector<KeyBinding>& bindings)
     : engine_(engine), bindings_(bindings) {
@@ -76,7 +48,7 @@ void SdlInput::pointerDown(long id, Vec2 ref, const FrameLayout& layout, const C
   Pointer p;
   p.origin = p.current = ref;
   if (GameObject* hit = layout.hit(ref)) {
-    GameObject* target = TouchTarget(hit);
+    GameObject* target = TouchTargetFor(hit);
     p.target = target;
     engine_.input().queuePointerDown(*target);
   } else if (ref.x < kReferenceWidth * 0.5f) {

@@ -60,8 +60,4 @@ class SdlInput {
   bool toggleFullscreen_ = false;
 };
 
-// The object a touch on `hit` reaches: the nearest one at or above it that reacts to touches
-// (a button or a component of the game's own), else `hit`.
-GameObject* TouchTarget(GameObject* hit);
-
 }  // namespace aloft

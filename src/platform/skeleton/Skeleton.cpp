@@ -45,6 +45,7 @@ Pose SkeletonAnimation::currentPose(double time) {
     in.blocking = a->getInteger("Blocktimer") == 1;
   }
   Pose pose = ComputePose(data, in);
+  lastKind_ = pose.kind;
   if (a) {
     for (std::size_t i = 0; i < data.bones.size(); ++i) {
       const std::string track = data.bones[i].name + ".rotation";

@@ -37,6 +37,8 @@ class SkeletonAnimation : public Component {
   // The pose to draw at this moment (the drawing calls it once per frame).
   Pose currentPose(double time);
   Animator* animator() const;
+  // What the figure was doing when last posed (charging shows an aura, blocking a shield).
+  PoseKind lastPoseKind() const { return lastKind_; }
   void awake() override;
 
  private:
@@ -45,6 +47,7 @@ class SkeletonAnimation : public Component {
   std::string lastState_;
   Pose from_, last_;
   double blendStart_ = -1;
+  PoseKind lastKind_ = PoseKind::Idle;
 };
 
 class GhostTrail : public Component {

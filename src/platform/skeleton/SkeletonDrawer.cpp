@@ -1,5 +1,6 @@
 #include "platform/skeleton/SkeletonDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -99,11 +100,9 @@ void Face(Painter& p, float r, const FigureContext& fx) {
 }
 
 void Headband(Painter& p, float r, const FigureContext& fx, float grow) {
-  Color band = fx.key("band", {0.15f, 0.2f, 0.6f, 1});
-  Color metal = fx.key("metal", {0.75f, 0.78f, 0.85f, 1});
-  p.roundedRect({-r * 1.02f - grow, r * 0.28f - grow}, {r * 1.02f + grow, r * 0.58f + grow}, r * 0.08f,
+  Color band = fx.key("band", {0.6f, 0.15f, 0.2f, 1});
+  p.roundedRect({-r * 1.02f - grow, r * 0.3f - grow}, {r * 1.02f + grow, r * 0.52f + grow}, r * 0.08f,
                 Fill::Solid(band));
-  if (grow == 0) p.roundedRect({r * 0.25f, r * 0.31f}, {r * 0.8f, r * 0.55f}, r * 0.05f, Fill::Solid(metal));
   p.capsule({-r * 1.0f, r * 0.43f}, {-r * 1.6f, r * 0.1f}, r * 0.16f + grow * 2, r * 0.08f + grow * 2, band);
 }
 
@@ -218,6 +217,28 @@ void DrawSkeleton(SkeletonAnimation& s, const Affine& objectToWorld, const Affin
       out.triangle(q[0], q[1], q[2]);
     }
   };
+  // Effects around the figure: the chakra aura behind it while charging or transforming, the
+  // shield bubble in front of it while blocking.
+  const PoseKind kind = s.lastPoseKind();
+  const Vec2 centre = worldToScreen.apply(objectToWorld.apply({0, 0.02f}));
+  const float unit = worldToScreen.meanScale() * objectToWorld.meanScale() * data.scale;
+  Painter screen(out, Affine{});
+  if (kind == PoseKind::Charge || kind == PoseKind::Transform) {
+    Color aura = data.color(s.skin, "aura", {0.45f, 0.75f, 1.0f, 1});
+    const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(time * 14));
+    Color inner = aura, rim = aura;
+    inner.a = 0.5f;
+    rim.a = 0;
+    screen.radial(centre, unit * 0.95f * pulse, inner, rim);
+    Color flame = aura;
+    flame.a = 0.35f;
+    for (int i = 0; i < 7; ++i) {
+      const float a = static_cast<float>(i) * 0.9f + static_cast<float>(time) * 3;
+      const float h = unit * (0.55f + 0.25f * static_cast<float>(std::sin(time * 9 + i * 1.7)));
+      Vec2 base = centre + Vec2{std::cos(a) * unit * 0.25f, -unit * 0.35f};
+      screen.capsule(base, base + Vec2{std::sin(a) * unit * 0.1f, -h}, unit * 0.16f, unit * 0.02f, flame);
+    }
+  }
   if (auto* ghost = s.gameObject().getComponent<GhostTrail>()) {
     ghost->record(tris, time);
     for (const auto& g : ghost->ghosts()) {
@@ -230,6 +251,15 @@ void DrawSkeleton(SkeletonAnimation& s, const Affine& objectToWorld, const Affin
     }
   }
   emit(tris, Color::White());
+  if (kind == PoseKind::Block) {
+    Color shield = data.color(s.skin, "shield", {0.55f, 0.85f, 1.0f, 1});
+    Color fill = shield, edge = shield;
+    fill.a = 0.12f;
+    edge.a = 0.7f;
+    const float r = unit * 0.85f;
+    screen.radial(centre, r, fill, {shield.r, shield.g, shield.b, 0.28f});
+    screen.ring(centre, r, std::max(2.0f, unit * 0.04f), edge);
+  }
 }
 
 }  // namespace aloft

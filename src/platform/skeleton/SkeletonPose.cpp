@@ -321,6 +321,7 @@ Pose ComputePose(const SkeletonData& skeleton, const PoseInput& in) {
   PoseKind kind = ClassifyState(in.state);
   if (in.blocking && (kind == PoseKind::Idle || kind == PoseKind::Fly)) kind = PoseKind::Block;
   if (in.flying && kind == PoseKind::Idle) kind = PoseKind::Fly;
+  pose.kind = kind;
   switch (kind) {
     case PoseKind::Idle: Guard(r, in.time); break;
     case PoseKind::Fly: Flying(r, in.time); break;

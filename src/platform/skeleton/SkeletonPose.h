@@ -24,6 +24,7 @@ struct Pose {
   float turn = 0;               // of the root, degrees
   float squash = 1;             // vertical scale of the whole figure
   float alpha = 1;
+  PoseKind kind = PoseKind::Idle;
 };
 
 struct PoseInput {

@@ -51,6 +51,8 @@ void CombatFixture::spawn(aloft::Vec2 playerAt, aloft::Vec2 enemyAt,
   cam.setTag("MainCamera01");
   camera_ = &cam.addComponent<cameraCS>();
   camera_->setEnabled(false);
+  GameObject& dolly = engine.createObject("Player dolly camera");
+  dolly.setTag("PlayerDolyCamera");
   sounds_ = &engine.createObject("Sounds").addComponent<Player_and_Enemy_sounder_holder_script>();
   playerBar_ = &engine.createObject("Player health bar").addComponent<aloft::Slider>();
   enemyBar_ = &engine.createObject("Enemy health bar").addComponent<aloft::Slider>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/Deactivate_HitFX.h"
+#include "combat/collision_detection_Enemy.h"
 #include "fighter/enemy/Shoot_script.h"
 #include "platform/core/Time.h"
 #include "unit/combat/CombatFixture.h"

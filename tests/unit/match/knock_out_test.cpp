@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "platform/services/Network.h"
 #include "unit/match/MatchFixture.h"
 
 namespace matchtest {
@@ -125,19 +126,19 @@ TEST_P(TournamentLoss, EndsTheRunWithStateFive) {
   Seconds(1.3);
   if (GetParam() == TournamentEnd::Decline) {
     Click("Game over panel/Frame/No thanks button");
+    EXPECT_TRUE(Shown("Loading screen"));
+    Frames(1);
   } else {
     match->Revive();
     Seconds(0.5);
     EXPECT_FALSE(game->TournamentsgameLose);
     playerHealth->dead = true;
-    Seconds(1.2);
-    engine->runFrame(1.0 / 60.0);
+    Seconds(1.3);  // the game over leaves for the menu by itself
   }
+  EXPECT_EQ(engine->activeSceneName(), "menu");
   EXPECT_TRUE(game->TournamentsgameLose);
   EXPECT_EQ(game->TournamentState, 5);
-  EXPECT_TRUE(Shown("Loading screen"));
   EXPECT_FLOAT_EQ(aloft::Time::timeScale(), 1);
-  EXPECT_TRUE(SwitchingTo("menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, TournamentLoss,

@@ -16,8 +16,8 @@ struct ClockCase {
 
 // Minutes are truncated and seconds rounded, so the seconds can read 60 and carry a sign.
 const ClockCase kClockCases[] = {
-    {180, "3:00"}, {119.6f, "1:60"}, {119.4f, "1:59"}, {61, "1:01"}, {59.5f, "0:60"},
-    {0.4f, "0:00"}, {-0.4f, "0:00"}, {-5, "0:-05"}, {-65, "-1:-05"},
+    {180, "3:00"},  {119.6f, "1:60"}, {119.4f, "1:59"}, {61, "1:01"},    {59.5f, "0:60"},
+    {0.4f, "0:00"}, {-0.4f, "0:00"},  {-5, "0:-05"},    {-65, "-1:-05"},
 };
 
 TEST(MatchClockText, TruncatesMinutesAndRoundsSeconds) {

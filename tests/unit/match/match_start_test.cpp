@@ -61,7 +61,7 @@ TEST_F(MatchStart, ReadyAndFightBannersComeAndGoByThemselves) {
   EXPECT_TRUE(Shown("Ready banner"));
   EXPECT_EQ(Object("Ready banner").getComponent<aloft::Animator>()->currentState(), "ready");
   EXPECT_FALSE(Shown("Fight banner"));
-  Seconds(0.9);  // 1.95 s in
+  Seconds(0.9);                         // 1.95 s in
   EXPECT_FALSE(Shown("Ready banner"));  // its animation's last frame hid it
   EXPECT_TRUE(Shown("Fight banner"));
   EXPECT_EQ(Object("Fight banner").getComponent<aloft::Animator>()->currentState(), "fight");

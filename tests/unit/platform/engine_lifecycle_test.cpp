@@ -136,6 +136,18 @@ TEST_F(EngineTest, TemplateCopyRemapsInternalReferencesAndKeepsOutsideOnes) {
   EXPECT_EQ(second.getComponent<Probe>()->label, "root");
 }
 
+TEST_F(EngineTest, ReferencesBetweenTopLevelObjectsOfASceneReachTheLiveObjects) {
+  fx.write("scenes/linked.json", R"({"objects": [
+      {"name": "A", "components": [{"type": "Probe", "fields": {"label": "a",
+                                    "other": {"object": "B"}, "otherProbe": {"object": "B/Kid"}}}]},
+      {"name": "B", "children": [{"name": "Kid", "components": [{"type": "Probe"}]}]}]})");
+  Engine e = makeEngine();
+  e.loadSceneNow("linked");
+  Probe* a = e.find("A")->getComponent<Probe>();
+  EXPECT_EQ(a->other.get(), e.find("B"));
+  EXPECT_EQ(a->otherProbe.get(), e.find("Kid")->getComponent<Probe>());
+}
+
 TEST_F(EngineTest, AsyncLoadWaitsAtNineTenthsUntilAllowed) {
   Engine e = makeEngine();
   e.loadSceneNow("first");

@@ -69,8 +69,9 @@ TEST_F(SceneLoadingTest, TheFightButtonLoadsTheFightAndIsReadyFromTheFrameProgre
   ASSERT_TRUE(RunUntil(engine(), [&] { return engine().activeSceneIndex() == kFightScene; }));
   const std::vector<std::pair<std::string, float>> expected = {
       {"Loading progress: 0%", 0},  // the frame after the press: the load begins
-      {"Loading progress: 30.000002%", 0.3f},
-      {"Loading progress: 60.000004%", 0.6f},
+      {"Loading progress: 25%", 0.25f},
+      {"Loading progress: 50%", 0.5f},
+      {"Loading progress: 75%", 0.75f},
       {"Scene is Ready", 0.9f},  // and the fight replaces the menu at the end of this frame
   };
   EXPECT_EQ(LoadingPanelWatcher::seen(), expected);

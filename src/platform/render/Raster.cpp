@@ -1,0 +1,138 @@
+#include "platform/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace aloft {
+
+namespace {
+
+inline std::uint32_t Pack(float r, float g, float b) {
+  auto c = [](float v) { return static_cast<std::uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
+  return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+// dst = src * a + dst * (1 - a), a in 0..256.
+inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
+  const std::uint32_t na = 256 - a;
+  const std::uint32_t rb = (((src & 0xFF00FF) * a + (dst & 0xFF00FF) * na) >> 8) & 0xFF00FF;
+  const std::uint32_t g = (((src & 0x00FF00) * a + (dst & 0x00FF00) * na) >> 8) & 0x00FF00;
+  return 0xFF000000u | rb | g;
+}
+
+}  // namespace
+
+void Raster::resize(int width, int height) {
+  w_ = std::max(0, width);
+  h_ = std::max(0, height);
+  px_.assign(static_cast<std::size_t>(w_) * h_, 0xFF000000u);
+}
+
+void Raster::clear(Color c) { std::fill(px_.begin(), px_.end(), Pack(c.r, c.g, c.b)); }
+
+void Raster::triangles(const std::vector<DrawVertex>& v, float scale, Vec2 offset) {
+  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+    const DrawVertex &a = v[i], &b = v[i + 1], &c = v[i + 2];
+    if (a.color.a <= 0.002f && b.color.a <= 0.002f && c.color.a <= 0.002f) continue;
+    triangle({a.x * scale + offset.x, a.y * scale + offset.y},
+             {b.x * scale + offset.x, b.y * scale + offset.y},
+             {c.x * scale + offset.x, c.y * scale + offset.y}, a.color, b.color, c.color);
+  }
+}
+
+void Raster::span(int y, float xl, float xr, const float* cl, const float* cr) {
+  int x0 = static_cast<int>(std::ceil(xl - 0.5f));
+  int x1 = static_cast<int>(std::ceil(xr - 0.5f));  // exclusive
+  if (x0 < 0) x0 = 0;
+  if (x1 > w_) x1 = w_;
+  if (x0 >= x1) return;
+  std::uint32_t* row = px_.data() + static_cast<std::size_t>(y) * w_;
+  const bool flat = cl[0] == cr[0] && cl[1] == cr[1] && cl[2] == cr[2] && cl[3] == cr[3];
+  if (flat) {
+    const std::uint32_t src = Pack(cl[0], cl[1], cl[2]);
+    const std::uint32_t a = static_cast<std::uint32_t>(Clamp01(cl[3]) * 256.0f + 0.5f);
+    if (a >= 256) {
+      std::fill(row + x0, row + x1, src);
+    } else if (a > 0) {
+      for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], src, a);
+    }
+    return;
+  }
+  const float width = xr - xl;
+  const float inv = width > 1e-6f ? 1.0f / width : 0.0f;
+  float c[4], d[4];
+  const float t0 = (x0 + 0.5f - xl) * inv;
+  for (int k = 0; k < 4; ++k) {
+    d[k] = (cr[k] - cl[k]) * inv;
+    c[k] = cl[k] + (cr[k] - cl[k]) * t0;
+  }
+  for (int x = x0; x < x1; ++x) {
+    const std::uint32_t a = static_cast<std::uint32_t>(Clamp01(c[3]) * 256.0f + 0.5f);
+    if (a >= 256) row[x] = Pack(c[0], c[1], c[2]);
+    else if (a > 0) row[x] = Blend(row[x], Pack(c[0], c[1], c[2]), a);
+    for (int k = 0; k < 4; ++k) c[k] += d[k];
+  }
+}
+
+void Raster::triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc) {
+  // Sort by y (top first).
+  const Color* col[3] = {&ca, &cb, &cc};
+  Vec2 p[3] = {a, b, c};
+  if (p[1].y < p[0].y) { std::swap(p[0], p[1]); std::swap(col[0], col[1]); }
+  if (p[2].y < p[0].y) { std::swap(p[0], p[2]); std::swap(col[0], col[2]); }
+  if (p[2].y < p[1].y) { std::swap(p[1], p[2]); std::swap(col[1], col[2]); }
+  const float y0 = p[0].y, y1 = p[1].y, y2 = p[2].y;
+  if (y2 - y0 < 1e-6f) return;
+  int rowTop = static_cast<int>(std::ceil(y0 - 0.5f));
+  int rowEnd = static_cast<int>(std::ceil(y2 - 0.5f));  // exclusive
+  rowTop = std::max(rowTop, 0);
+  rowEnd = std::min(rowEnd, h_);
+  if (rowTop >= rowEnd) return;
+  // Bounding box test against the raster.
+  const float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
+  if (maxX < 0 || minX > static_cast<float>(w_)) return;
+
+  float c0[4] = {col[0]->r, col[0]->g, col[0]->b, col[0]->a};
+  float c1[4] = {col[1]->r, col[1]->g, col[1]->b, col[1]->a};
+  float c2[4] = {col[2]->r, col[2]->g, col[2]->b, col[2]->a};
+  // Which side the middle vertex is on decides left and right edges.
+  const float cross = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+  const bool middleLeft = cross < 0;
+  for (int y = rowTop; y < rowEnd; ++y) {
+    const float yc = y + 0.5f;
+    // The long edge 0 -> 2.
+    const float tl = (yc - y0) / (y2 - y0);
+    float xLong = p[0].x + (p[2].x - p[0].x) * tl;
+    float cLong[4];
+    for (int k = 0; k < 4; ++k) cLong[k] = c0[k] + (c2[k] - c0[k]) * tl;
+    // The short edge: 0 -> 1 above the middle vertex, 1 -> 2 below it.
+    float xShort, cShort[4];
+    if (yc < y1) {
+      const float ts = y1 - y0 > 1e-6f ? (yc - y0) / (y1 - y0) : 0;
+      xShort = p[0].x + (p[1].x - p[0].x) * ts;
+      for (int k = 0; k < 4; ++k) cShort[k] = c0[k] + (c1[k] - c0[k]) * ts;
+    } else {
+      const float ts = y2 - y1 > 1e-6f ? (yc - y1) / (y2 - y1) : 1;
+      xShort = p[1].x + (p[2].x - p[1].x) * ts;
+      for (int k = 0; k < 4; ++k) cShort[k] = c1[k] + (c2[k] - c1[k]) * ts;
+    }
+    if (middleLeft) span(y, xShort, xLong, cShort, cLong);
+    else span(y, xLong, xShort, cLong, cShort);
+  }
+}
+
+void Raster::mask(const std::uint8_t* coverage, int mw, int mh, int pitch, int x, int y, Color colour) {
+  const std::uint32_t src = Pack(colour.r, colour.g, colour.b);
+  const std::uint32_t alpha = static_cast<std::uint32_t>(Clamp01(colour.a) * 256.0f + 0.5f);
+  for (int j = std::max(0, -y); j < mh && y + j < h_; ++j) {
+    const std::uint8_t* m = coverage + static_cast<std::size_t>(j) * pitch;
+    std::uint32_t* row = px_.data() + static_cast<std::size_t>(y + j) * w_;
+    for (int i = std::max(0, -x); i < mw && x + i < w_; ++i) {
+      if (!m[i]) continue;
+      row[x + i] = Blend(row[x + i], src, (m[i] * alpha + 128) >> 8);
+    }
+  }
+}
+
+}  // namespace aloft

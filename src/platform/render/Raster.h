@@ -1,0 +1,38 @@
+#pragma once
+// A small software rasteriser for DrawList triangles: pixel-centre sampling with a consistent
+// fill rule (a pixel shared by two triangles of one shape is drawn once), colours interpolated
+// across each triangle and blended over what is there. Used where drawing has no graphics card
+// (the software renderer); spans of one colour are filled directly.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+namespace aloft {
+
+class Raster {
+ public:
+  void resize(int width, int height);
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // 0xAARRGGBB per pixel, row by row.
+  std::uint32_t* pixels() { return px_.data(); }
+  const std::uint32_t* pixels() const { return px_.data(); }
+
+  void clear(Color c);
+  // Triangles in reference pixels, placed with `scale` and `offset` (the letterbox).
+  void triangles(const std::vector<DrawVertex>& v, float scale, Vec2 offset);
+  // Blends `colour` through an 8-bit coverage mask at (x, y).
+  void mask(const std::uint8_t* coverage, int maskWidth, int maskHeight, int pitch, int x, int y,
+            Color colour);
+
+ private:
+  void triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc);
+  void span(int y, float xl, float xr, const float* cl, const float* cr);
+  int w_ = 0, h_ = 0;
+  std::vector<std::uint32_t> px_;
+};
+
+}  // namespace aloft
