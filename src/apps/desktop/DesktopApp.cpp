@@ -7,6 +7,7 @@
 
 #include "apps/desktop/FightControls.h"
 #include "apps/desktop/FightSetup.h"
+#include "apps/desktop/ScreenshotInfo.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
 #include "platform/content/ContentLibrary.h"
@@ -97,8 +98,10 @@ int RunDesktopCommandLine(int argc, char** argv) {
       e.loadSceneNow(firstScene);
       e.runFrame(1.0 / 60.0);
     };
-    hooks.afterFrame = [&setup](Engine& e, long) {
+    hooks.afterFrame = [&setup, &desktop](Engine& e, long frame) {
       if (!setup.done()) setup.step(e);
+      if (!desktop.screenshotPath.empty() && frame + 1 == desktop.frames)
+        WriteScreenshotInfo(e, desktop.screenshotPath);
     };
     hooks.scriptLine = [](Engine& e, const std::string& line, std::string& error) {
       std::ostringstream out, err;

@@ -3,25 +3,17 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/content/ContentValidators.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Random.h"
 
 namespace aloft {
 
-namespace {
-std::vector<void (*)(Engine&)>& validators() {
-  static std::vector<void (*)(Engine&)> list;
-  return list;
-}
-}  // namespace
-
-void AddContentValidator(void (*validate)(Engine&)) { validators().push_back(validate); }
-
 void ValidateContent(Engine& engine) {
   engine.content().validateAll();
   ValidateAnimators(engine.content());
-  for (auto* v : validators()) v(engine);
+  RunContentValidators(engine);
 }
 
 GameSession::GameSession(const SessionOptions& options) {

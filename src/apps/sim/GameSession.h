@@ -30,9 +30,7 @@ class GameSession {
   std::unique_ptr<Engine> engine_;
 };
 
-// Checks every content file; the validators that subsystems add run too.
+// Checks every content file; the validators that subsystems add (ContentValidators.h) run too.
 void ValidateContent(Engine& engine);
-// Subsystems that keep content of their own (animator controllers, rosters...) add checks here.
-void AddContentValidator(void (*validate)(Engine&));
 
 }  // namespace aloft

@@ -8,7 +8,8 @@
 
 namespace {
 void SetBlockTimer(const aloft::Component& on, int value) {
-  if (auto* animator = on.getComponent<aloft::Animator>()) animator->setInteger("Blocktimer", value);
+  if (auto* animator = on.getComponent<aloft::Animator>())
+    animator->setInteger("Blocktimer", value);
 }
 }  // namespace
 

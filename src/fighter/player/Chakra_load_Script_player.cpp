@@ -164,7 +164,8 @@ aloft::ParticleSystem* Chakra_load_Script_player::CreateGlows(const std::array<b
     }
     aloft::GameObject& glow =
         engine().instantiate(*glowTemplate, chPos->transform().position(), 0, chPos.get());
-    if (auto* particles = glow.getComponentInChildren<aloft::ParticleSystem>(true)) last = particles;
+    if (auto* particles = glow.getComponentInChildren<aloft::ParticleSystem>(true))
+      last = particles;
   }
   return last;
 }

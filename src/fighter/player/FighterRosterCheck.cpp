@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "apps/sim/GameSession.h"
+#include "platform/content/ContentValidators.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
 #include "combat/collision_detection.h"

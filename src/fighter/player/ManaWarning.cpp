@@ -27,7 +27,8 @@ void ShowNotEnoughManaWarning(aloft::Component& host) {
     line->text = kWarning;
   }
   if (match->warningTextAnimator) match->warningTextAnimator->play("warning");
-  if (auto* sounds = Player_and_Enemy_sounder_holder_script::Instance.get()) sounds->play("warning");
+  if (auto* sounds = Player_and_Enemy_sounder_holder_script::Instance.get())
+    sounds->play("warning");
   match->disAbleTheText = true;
   host.startRoutine(HideWarningAfter(match, kShownSeconds));
 }

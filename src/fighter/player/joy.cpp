@@ -35,7 +35,8 @@ void joy::fixedUpdate() {
   if (offset.length() > 1) offset = offset.normalized();
   if (player) {
     // Along the moved object's own axes (its turn, not its mirroring).
-    aloft::Vec2 step = aloft::Rotate(offset * (speed * aloft::Time::deltaTime()), player->rotation());
+    aloft::Vec2 step =
+        aloft::Rotate(offset * (speed * aloft::Time::deltaTime()), player->rotation());
     player->translate({step.x, step.y, 0});
   }
   Place(circle, -(pointA + offset));

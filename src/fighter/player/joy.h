@@ -12,9 +12,9 @@ class joy : public aloft::Component {
  public:
   aloft::Ref<aloft::Transform> player;  // the moved object
   float speed = 5;
-  bool touchStart = false;  // a touch is held
-  aloft::Vec2 pointA;       // world point where the touch began
-  aloft::Vec2 pointB;       // current world point of the touch
+  bool touchStart = false;                        // a touch is held
+  aloft::Vec2 pointA;                             // world point where the touch began
+  aloft::Vec2 pointB;                             // current world point of the touch
   aloft::Ref<aloft::SpriteRenderer> circle;       // the knob
   aloft::Ref<aloft::SpriteRenderer> outerCircle;  // the ring
 

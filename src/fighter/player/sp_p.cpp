@@ -25,8 +25,8 @@ const Character_Spawner_Details_Strings* Entry(
 
 int sp_p::HenchmanEntry(int hinchMenIndex) {
   if (hinchMenIndex <= 13) return 1;
-  if (hinchMenIndex <= 104) return 2 + (hinchMenIndex - 14) / 13;  // blocks of 13: 2..8
-  if (hinchMenIndex <= 128) return 9 + (hinchMenIndex - 105) / 6;  // blocks of 6: 9..12
+  if (hinchMenIndex <= 104) return 2 + (hinchMenIndex - 14) / 13;   // blocks of 13: 2..8
+  if (hinchMenIndex <= 128) return 9 + (hinchMenIndex - 105) / 6;   // blocks of 6: 9..12
   if (hinchMenIndex <= 144) return 13 + (hinchMenIndex - 129) / 4;  // blocks of 4: 13..16
   if (hinchMenIndex <= kLastHenchmanIndex) return 17;
   return -1;

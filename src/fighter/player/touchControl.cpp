@@ -47,7 +47,7 @@ bool touchControl::techniqueReady() const { return Player_jutsu && Player_jutsu-
 float touchControl::chakra() const { return chakraLoad ? chakraLoad->Chakra : 0; }
 
 void touchControl::onPointerDown() {
-  if (!lookedUp_) return;  // too early: the fighter's parts are not known yet
+  if (!lookedUp_) return;      // too early: the fighter's parts are not known yet
   if (!PlayerC) FindPlayer();  // the fighter came later than the lookup
   if (!PlayerC) return;
 

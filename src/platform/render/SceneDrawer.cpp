@@ -245,7 +245,7 @@ bool DrawingOnly(Component& c) {
 
 bool ReactsToTouch(const GameObject& o) {
   for (const auto& c : o.components())
-    if (c->enabled() && (dynamic_cast<Button*>(c.get()) || !DrawingOnly(*c))) return true;
+    if (c->enabled() && !DrawingOnly(*c)) return true;  // buttons and joysticks included
   return false;
 }
 
@@ -256,7 +256,7 @@ GameObject* TouchTargetFor(GameObject* hit) {
     if (ReactsToTouch(*o)) return o;
     if (o->getComponent<Canvas>()) break;
   }
-  return hit;
+  return nullptr;
 }
 
 Affine ObjectToScreen(const GameObject& object, const CameraView& view) {

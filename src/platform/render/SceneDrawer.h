@@ -31,7 +31,8 @@ struct FrameLayout {
 };
 
 // The object a touch on `hit` reaches: the nearest one at or above it (inside its canvas) that
-// reacts to touches (a button, or a component that is not only drawing), else `hit` itself.
+// reacts to touches (a button, a joystick, or a component that is not only drawing); null when
+// none does (a picture only: the touch goes through it).
 GameObject* TouchTargetFor(GameObject* hit);
 
 void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLayout& layout);

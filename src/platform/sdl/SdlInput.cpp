@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Canvas.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -44,17 +45,58 @@ void SdlInput::updatePrimaryTouch(const CameraView& view) {
   engine_.input().setPrimaryTouch(true, view.screenToWorld(pointers_.begin()->second.current));
 }
 
+namespace {
+
+VirtualJoystick* ShownJoystick(Engine& engine) {
+  for (const auto& root : engine.roots())
+    for (auto* j : root->getComponentsInChildren<VirtualJoystick>())
+      if (j->enabled() && j->gameObject().isShown()) return j;
+  return nullptr;
+}
+
+// Reference pixels to the world position of a point in the canvas above `o`.
+Vec3 CanvasPointToWorld(const GameObject& o, Vec2 ref) {
+  Vec3 local{ref.x - kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - ref.y, 0};
+  if (auto* canvas = o.getComponentInParent<Canvas>()) return canvas->transform().transformPoint(local);
+  return local;
+}
+
+}  // namespace
+
+float SdlInput::radiusOf(const Pointer& p) const {
+  if (auto* j = p.stick.get()) return j->radius > 1 ? j->radius : kJoystickRadius;
+  return kJoystickRadius;
+}
+
 void SdlInput::pointerDown(long id, Vec2 ref, const FrameLayout& layout, const CameraView& view) {
   Pointer p;
   p.origin = p.current = ref;
-  if (GameObject* hit = layout.hit(ref)) {
-    GameObject* target = TouchTargetFor(hit);
+  GameObject* hit = layout.hit(ref);
+  GameObject* target = hit ? TouchTargetFor(hit) : nullptr;
+  VirtualJoystick* stick = target ? target->getComponent<VirtualJoystick>() : nullptr;
+  if (target && !stick) {
     p.target = target;
     engine_.input().queuePointerDown(*target);
-  } else if (ref.x < kReferenceWidth * 0.5f) {
+  } else if (stick || ref.x < kReferenceWidth * 0.5f) {
     bool joystickTaken = false;
     for (const auto& [pid, q] : pointers_) joystickTaken |= q.joystick;
-    p.joystick = !joystickTaken;
+    if (!joystickTaken) {
+      p.joystick = true;
+      const bool onStick = stick != nullptr;
+      if (!stick) stick = ShownJoystick(engine_);
+      if (stick && !(stick->floating || onStick)) stick = nullptr;
+      p.stick = stick;
+      if (stick && onStick) {
+        if (const UiElement* e = layout.find(stick->gameObject()))
+          p.origin = (e->min + e->max) * 0.5f;
+      } else if (stick) {
+        // A floating joystick comes to the thumb.
+        Transform& t = stick->transform();
+        p.restore = t.position();
+        p.moved = true;
+        t.setPosition(CanvasPointToWorld(stick->gameObject(), ref));
+      }
+    }
   }
   pointers_[id] = p;
   updatePrimaryTouch(view);
@@ -71,6 +113,10 @@ void SdlInput::pointerUp(long id, const CameraView& view) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   if (GameObject* t = it->second.target.get()) engine_.input().queuePointerUp(*t);
+  if (VirtualJoystick* j = it->second.stick.get()) {
+    if (GameObject* knob = j->knob.get()) knob->transform().localPosition = {0, 0, 0};
+    if (it->second.moved) j->transform().setPosition(it->second.restore);
+  }
   pointers_.erase(it);
   updatePrimaryTouch(view);
 }
@@ -180,10 +226,13 @@ void SdlInput::sendAxes() {
   bool fromTouch = false;
   for (const auto& [id, p] : pointers_)
     if (p.joystick) {
-      Vec2 d = (p.current - p.origin) * (1.0f / kJoystickRadius);
+      const float radius = radiusOf(p);
+      Vec2 d = (p.current - p.origin) * (1.0f / radius);
       if (d.length() > 1) d = d.normalized();
       axes = {d.x, -d.y};  // the screen's y grows downward
       fromTouch = true;
+      if (VirtualJoystick* j = p.stick.get())
+        if (GameObject* knob = j->knob.get()) knob->transform().localPosition = {d.x * radius, -d.y * radius, 0};
     }
   if (!fromTouch) {
     Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
@@ -197,7 +246,7 @@ void SdlInput::sendAxes() {
 void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout) {
   Painter p(list, Affine{});
   for (const auto& [id, ptr] : pointers_) {
-    if (!ptr.joystick) continue;
+    if (!ptr.joystick || ptr.stick.get()) continue;  // the scene draws its own joystick
     p.circle(ptr.origin, kJoystickRadius, {0, 0, 0, 0.25f});
     p.ring(ptr.origin, kJoystickRadius, 5, {1, 1, 1, 0.55f});
     Vec2 d = ptr.current - ptr.origin;

@@ -12,6 +12,7 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/VirtualJoystick.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Letterbox.h"
 
@@ -42,7 +43,11 @@ class SdlInput {
     Ref<GameObject> target;
     bool joystick = false;
     Vec2 origin, current;
+    Ref<VirtualJoystick> stick;  // the scene's joystick it drives, if it has one
+    Vec3 restore;                // where a floating joystick goes back to
+    bool moved = false;
   };
+  float radiusOf(const Pointer& p) const;
   void pointerDown(long id, Vec2 ref, const FrameLayout& layout, const CameraView& view);
   void pointerMove(long id, Vec2 ref, const CameraView& view);
   void pointerUp(long id, const CameraView& view);

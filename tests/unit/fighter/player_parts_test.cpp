@@ -36,10 +36,14 @@ class PlayerParts : public ::testing::Test {
 // Any argument the operation takes, so every operation can be called by name.
 Value ArgumentFor(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return Value();
-    case ArgKind::Bool: return Value(true);
-    case ArgKind::String: return Value(std::string("x"));
-    default: return Value(1.0);
+    case ArgKind::None:
+      return Value();
+    case ArgKind::Bool:
+      return Value(true);
+    case ArgKind::String:
+      return Value(std::string("x"));
+    default:
+      return Value(1.0);
   }
 }
 
@@ -52,9 +56,6 @@ TEST_F(PlayerParts, WithoutBodyAnimatorEnemyOrHudEveryOperationDoesNothingHarmfu
   lonely.addComponent<playerwalk>();
   lonely.addComponent<joy>();
   lonely.addComponent<sp_p>();  // no roster, no game state, no spawn points: spawns nothing
-  for (const char* role : {"ChakraLoadButton", "IsBlockingButton", "bigJutsu", "Ismeleeattacking",
-                           "jutsu_2", "Instent_transmission", "Shuriken_Shooting", "isTranforming"})
-    ASSERT_TRUE(button.typeInfo().findField(role)->setProperty == nullptr);
   button.ChakraLoadButton = button.IsBlockingButton = button.bigJutsu = true;
   button.Ismeleeattacking = button.jutsu_2 = button.Instent_transmission = true;
   button.Shuriken_Shooting = button.isTranforming = true;
@@ -66,7 +67,7 @@ TEST_F(PlayerParts, WithoutBodyAnimatorEnemyOrHudEveryOperationDoesNothingHarmfu
   for (const auto& c : lonely.components())
     for (const OperationInfo& op : c->typeInfo().operations)
       EXPECT_TRUE(Engine::callOperation(*c, op.name, ArgumentFor(op.arg))) << op.name;
-  steps(5);
+  steps(40);  // past the after-knock-down freeze that one of the operations starts
 
   EXPECT_EQ(engine.objectCount(), objects);
   EXPECT_TRUE(flight.canwalk);

@@ -128,8 +128,9 @@ TEST_F(RosterCheck, APlayerTemplateLackingAPartIsAnError) {
 TEST_F(RosterCheck, AnEnemyTemplateWithoutAHitBoxIsAnError) {
   write(PlayerTemplate(), kEnemyWithoutHitBox);
   std::string pointer;
-  EXPECT_EQ(problem(&pointer), "enemy template 'Heroes/Foe' has no hit box (a collision_detection "
-                               "on it or a child)");
+  EXPECT_EQ(problem(&pointer),
+            "enemy template 'Heroes/Foe' has no hit box (a collision_detection "
+            "on it or a child)");
   EXPECT_EQ(pointer, "/objects/2/components/0/fields/CharactersAddressString/1/Enemy_Address");
 }
 
@@ -141,7 +142,8 @@ TEST_F(RosterCheck, AHeroSwappedIntoTheEnemySideIsAnError) {
 TEST_F(RosterCheck, AMissingTemplateOrSpawnPointIsAnError) {
   write(PlayerTemplate(), kEnemy, FightScene("Heroes/Nobody"));
   std::string pointer;
-  EXPECT_EQ(problem(&pointer), "no fighter template 'Heroes/Nobody' (resources/Heroes/Nobody.json)");
+  EXPECT_EQ(problem(&pointer),
+            "no fighter template 'Heroes/Nobody' (resources/Heroes/Nobody.json)");
   EXPECT_EQ(pointer, "/objects/2/components/0/fields/HinchmenS/1/Enemy_Address");
 
   write(PlayerTemplate(), kEnemy, FightScene("Heroes/Foe", false));

@@ -1,6 +1,7 @@
 // The opening of a fight: names, portraits, boosters, banners and opening sounds.
 #include <gtest/gtest.h>
 
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "unit/match/MatchFixture.h"
 
@@ -89,6 +90,23 @@ TEST_F(MatchStart, ASecondMatchManagerRemovesItselfWithoutBoostingAgain) {
   EXPECT_FALSE(second);
   EXPECT_EQ(GamePlayManeger::instance.get(), match);
   EXPECT_FLOAT_EQ(playerHealth->Current_health, 130);
+}
+
+// A match manager with no game state, fighters or panels (a scene put together by hand) does
+// nothing harmful, whatever a button or an animation event calls on it.
+TEST(MatchAlone, EveryOperationIsHarmless) {
+  aloft::test::TempDir tmp;
+  aloft::Engine engine({ALOFT_SOURCE_DIR "/assets", tmp.path()});
+  auto& match = engine.createObject("Match").addComponent<GamePlayManeger>();
+  engine.runFrames(2);
+  for (const aloft::OperationInfo& op : match.typeInfo().operations) {
+    const aloft::Value argument =
+        op.arg == aloft::ArgKind::String ? aloft::Value("x") : aloft::Value();
+    EXPECT_TRUE(aloft::Engine::callOperation(match, op.name, argument)) << op.name;
+  }
+  // Leaving for the menu was among them.
+  engine.runFrame(1.0 / 60.0);
+  EXPECT_EQ(engine.activeSceneName(), "menu");
 }
 
 }  // namespace
