@@ -9,11 +9,13 @@
 #include <string>
 
 #include "combat/Enemy_Health_Script.h"
+#include "combat/collision_detection.h"
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "fighter/player/attack.h"
 #include "fighter/player/playercontroller.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 
 using namespace aloft;
@@ -38,8 +40,11 @@ struct Fight {
     enemy = engine->findWithTag("enemy");
   }
 
-  // Keeps the enemy standing in reach ahead of the player, as a close fight has it.
+  // Keeps the enemy standing in reach ahead of the player, as a close fight has it, and alive:
+  // a knock-out would end the match and leave a paused result screen to measure.
   void closeIn() {
+    auto* health = enemy->getComponent<Enemy_Health_Script>();
+    health->Current_health = health->Max_health;
     const Vec3 p = player->transform().position();
     enemy->transform().setPosition({p.x + 3.4f, p.y, 0});
     enemy->transform().localScale = {1.5f, 1.5f, 1};
@@ -58,24 +63,28 @@ void BM_FightFrame(benchmark::State& state) {
   if (!f.player) return;
   const bool striking = state.range(0) != 0;
   auto* melee = f.player->getComponent<attack>();
+  auto* hitBox = f.player->getComponentInChildren<collision_detection>();
   if (striking) {
     f.enemy->getComponent<universal_anemy_attck>()->setEnabled(false);
     melee->default_combo_timer = melee->current_combo_timer = 1.6f;
   }
+  auto* health = f.enemy->getComponent<Enemy_Health_Script>();
   int frame = 0;
+  long landed = 0;
   for (auto _ : state) {
+    const float before = health->Current_health;
     if (striking && frame % kFramesBetweenPresses == 0) {
-      if (frame % (kFramesBetweenPresses * 10) == 0) f.closeIn();  // back after a slide
+      if (!hitBox->Enemyknockdown) f.closeIn();  // back in reach once a slide is over
       melee->attack_combo();
     }
     f.engine->runFrame(kFrame);
+    landed += health->Current_health < before;
     ++frame;
   }
   state.SetItemsProcessed(state.iterations());
-  // Shows that the strikes landed: health the enemy lost per second of fight.
-  auto* health = f.enemy->getComponent<Enemy_Health_Script>();
-  state.counters["enemyHealthLostPerSecond"] =
-      (health->Max_health - health->Current_health) / (static_cast<double>(frame) * kFrame);
+  // Shows that the strikes landed and the fight never paused.
+  state.counters["strikesLanded"] = static_cast<double>(landed);
+  state.counters["timeScale"] = Time::timeScale();
 }
 BENCHMARK(BM_FightFrame)->Arg(0)->Arg(1)->ArgName("striking")->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include "apps/desktop/FightControls.h"
 #include "apps/desktop/FightSetup.h"
 #include "apps/desktop/ScreenshotInfo.h"
+#include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
 #include "platform/content/ContentLibrary.h"
@@ -37,6 +38,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
   DesktopOptions desktop;
   FightChoice fight;
   bool report = false;
+  bool freshDataDir = false;
   std::string firstScene;
 
   app.add_option("--data-dir", session.dataDir,
@@ -44,6 +46,8 @@ int RunDesktopCommandLine(int argc, char** argv) {
   app.add_option("--assets", session.assetsDir,
                  "content folder (default: ALOFT_ASSETS_DIR, else the source tree's assets)");
   app.add_option("--seed", session.seed, "seed of the random source");
+  app.add_flag("--fresh-data-dir", freshDataDir,
+               "use a new empty data folder, removed afterwards (tests)");
   app.add_option("--hero", fight.hero, "start a fight with this hero (roster index 1-40)")
       ->check(CLI::Range(1, 40));
   app.add_option("--opponent", fight.opponent, "the opponent's roster index (1-40)")
@@ -85,6 +89,8 @@ int RunDesktopCommandLine(int argc, char** argv) {
   // Screenshot and scripted runs are for machines: reproducible frame times, and a report.
   if (!desktop.screenshotPath.empty() || !desktop.inputScript.empty()) desktop.fixedStep = true;
 
+  sim::FreshDataDir fresh;
+  if (freshDataDir) session.dataDir = fresh.create();
   try {
     GameSession game(session);
     FightSetup setup(fight);
@@ -106,11 +112,14 @@ int RunDesktopCommandLine(int argc, char** argv) {
     hooks.scriptLine = [](Engine& e, const std::string& line, std::string& error) {
       std::ostringstream out, err;
       sim::ScriptRunner runner(e, out, err);
-      int rc = runner.run(line, "input script");
+      int rc = runner.run(line, "line");
       if (!out.str().empty()) std::cout << out.str();
       if (rc == 0) return true;
+      // The runner names the one-line script; keep just its first message.
       error = err.str();
-      while (!error.empty() && error.back() == '\n') error.pop_back();
+      error = error.substr(0, error.find('\n'));
+      const std::string prefix = "line:1: ";
+      if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
       return false;
     };
     DesktopReport result;

@@ -56,7 +56,9 @@ GameObject* FindButtonCalling(Engine& engine, const std::vector<std::string>& op
     if (!b || !b->enabled() || !b->interactable) return false;
     for (const auto& binding : b->onClick)
       for (const auto& op : operations)
-        if (binding.operation == op) return true;
+        if (binding.operation == op ||
+            (binding.argument.isString() && binding.argument.asString() == op))
+          return true;
     return false;
   });
 }
@@ -75,9 +77,13 @@ std::vector<KeyBinding> FightKeyBindings() {
   pause.label = "Esc";
   pause.gamepadButton = 6;
   pause.find = [](Engine& e) {
-    // Resume when the pause panel is open, pause otherwise.
-    if (GameObject* resume = FindButtonCalling(e, {"Pause_Menu_panel_Off"})) return resume;
-    return FindButtonCalling(e, {"Pause_Menu_panel_On"});
+    // Close an open panel, else resume when paused, else pause.
+    for (const std::vector<std::string>& ops :
+         {std::vector<std::string>{"settings_panel_Off", "Constrols_Panel_Off"},
+          std::vector<std::string>{"Pause_Menu_panel_Off", "FightResumeInterstitial"},
+          std::vector<std::string>{"Pause_Menu_panel_On"}})
+      if (GameObject* b = FindButtonCalling(e, ops)) return b;
+    return static_cast<GameObject*>(nullptr);
   };
   keys.push_back(pause);
   return keys;

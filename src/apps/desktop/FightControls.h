@@ -13,7 +13,8 @@ std::vector<KeyBinding> FightKeyBindings();
 
 // The first shown object with a component of type `component` whose bool field `flag` is set.
 GameObject* FindByFlag(Engine& engine, const std::string& component, const std::string& flag);
-// The first shown button with a click binding that calls one of `operations`.
+// The first shown, interactable button with a click binding that calls one of `operations`
+// (or passes one of them as its text argument: the advert ids of buttons behind an advert).
 GameObject* FindButtonCalling(Engine& engine, const std::vector<std::string>& operations);
 
 }  // namespace aloft::desktop

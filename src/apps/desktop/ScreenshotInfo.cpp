@@ -1,5 +1,6 @@
 #include "apps/desktop/ScreenshotInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace aloft::desktop {
 
@@ -27,6 +29,28 @@ nlohmann::json FighterBox(Engine& engine, const char* tag, const CameraView& vie
   return {std::lround(a.x), std::lround(a.y), std::lround(b.x), std::lround(b.y)};
 }
 
+// The colours the figure is painted with (tint applied), as the screen stores them.
+nlohmann::json FighterColours(Engine& engine, const char* tag) {
+  nlohmann::json out = nlohmann::json::array();
+  GameObject* fighter = engine.findWithTag(tag);
+  auto* figure = fighter ? fighter->getComponentInChildren<SkeletonAnimation>() : nullptr;
+  if (!figure) return out;
+  const SkeletonData& data = LoadSkeleton(engine.content(), figure->skeleton);
+  auto add = [&](Color c) {
+    auto byte = [](float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); };
+    c = {c.r * figure->tint.r, c.g * figure->tint.g, c.b * figure->tint.b, 1};
+    nlohmann::json rgb = {byte(c.r), byte(c.g), byte(c.b)};
+    if (std::find(out.begin(), out.end(), rgb) == out.end()) out.push_back(rgb);
+  };
+  for (const SlotData& slot : data.slots) {
+    Color c = slot.colorKey.empty() ? slot.color : data.color(figure->skin, slot.colorKey, slot.color);
+    add({c.r * slot.shade, c.g * slot.shade, c.b * slot.shade, 1});
+  }
+  add(data.color(figure->skin, "outline", {0.07f, 0.05f, 0.1f, 1}));
+  add(data.color(figure->skin, "hair", {0.1f, 0.08f, 0.08f, 1}));
+  return out;
+}
+
 }  // namespace
 
 bool WriteScreenshotInfo(Engine& engine, const std::string& picturePath) {
@@ -36,6 +60,8 @@ bool WriteScreenshotInfo(Engine& engine, const std::string& picturePath) {
   nlohmann::json info = {{"scene", engine.activeSceneName()},
                          {"player", FighterBox(engine, "Player", view)},
                          {"enemy", FighterBox(engine, "enemy", view)},
+                         {"playerColours", FighterColours(engine, "Player")},
+                         {"enemyColours", FighterColours(engine, "enemy")},
                          {"hud", {0, 0, 1280, 110}}};
   return WriteFileAtomically(picturePath + ".json", info.dump(1) + "\n");
 }

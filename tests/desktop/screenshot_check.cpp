@@ -1,0 +1,131 @@
+// Checks that a screenshot of the fight is a real picture: both fighters and the HUD drawn.
+//
+//   aloft_screenshot_check PICTURE.png
+//
+// Reads the picture and what aloft wrote beside it (PICTURE.png.json: the fighters' screen
+// boxes and the colours each figure is painted with), and requires enough distinct colours in
+// the whole picture and in the HUD strip, and in each fighter's box enough pixels of that
+// fighter's own colours.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/Png.h"
+
+namespace {
+
+struct Region {
+  int x0, y0, x1, y1;
+};
+
+struct Stats {
+  std::size_t pixels = 0, distinct = 0;
+  double dominantShare = 1;  // share of the most common colour
+};
+
+Stats Measure(const aloft::RgbImage& img, Region r) {
+  Stats s;
+  std::map<std::uint32_t, std::size_t> counts;
+  for (int y = std::max(0, r.y0); y < std::min(img.height, r.y1); ++y)
+    for (int x = std::max(0, r.x0); x < std::min(img.width, r.x1); ++x) {
+      const auto* p = &img.pixels[(static_cast<std::size_t>(y) * img.width + x) * 3];
+      ++counts[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+      ++s.pixels;
+    }
+  s.distinct = counts.size();
+  std::size_t most = 0;
+  for (const auto& [c, n] : counts) most = std::max(most, n);
+  s.dominantShare = s.pixels ? static_cast<double>(most) / s.pixels : 1;
+  return s;
+}
+
+// Pixels of `r` within 3 of one of `colours` (per channel), and how many of them appear.
+struct Match {
+  double share = 0;
+  std::size_t coloursSeen = 0;
+};
+
+Match FigureColours(const aloft::RgbImage& img, Region r, const nlohmann::json& colours) {
+  Match m;
+  std::size_t pixels = 0, hits = 0;
+  std::set<std::size_t> seen;
+  for (int y = std::max(0, r.y0); y < std::min(img.height, r.y1); ++y)
+    for (int x = std::max(0, r.x0); x < std::min(img.width, r.x1); ++x) {
+      const auto* p = &img.pixels[(static_cast<std::size_t>(y) * img.width + x) * 3];
+      ++pixels;
+      for (std::size_t i = 0; i < colours.size(); ++i) {
+        const auto& c = colours[i];
+        if (std::abs(p[0] - c[0].get<int>()) <= 3 && std::abs(p[1] - c[1].get<int>()) <= 3 &&
+            std::abs(p[2] - c[2].get<int>()) <= 3) {
+          ++hits;
+          seen.insert(i);
+          break;
+        }
+      }
+    }
+  m.share = pixels ? static_cast<double>(hits) / pixels : 0;
+  m.coloursSeen = seen.size();
+  return m;
+}
+
+bool CheckFigure(const char* what, const Match& m, std::size_t colours) {
+  const std::size_t need = std::min<std::size_t>(5, colours);
+  const bool ok = colours > 0 && m.share >= 0.08 && m.coloursSeen >= need;
+  std::printf("%-8s %s: %.0f%% of the box in its colours (need 8%%), %zu of %zu colours seen "
+              "(need %zu)\n",
+              what, ok ? "ok  " : "FAIL", m.share * 100, m.coloursSeen, colours, need);
+  return ok;
+}
+
+bool Check(const char* what, const Stats& s, std::size_t minDistinct, double maxDominant) {
+  const bool ok = s.pixels > 0 && s.distinct >= minDistinct && s.dominantShare <= maxDominant;
+  std::printf("%-8s %s: %zu pixels, %zu colours (need %zu), main colour %.0f%% (at most %.0f%%)\n",
+              what, ok ? "ok  " : "FAIL", s.pixels, s.distinct, minDistinct, s.dominantShare * 100,
+              maxDominant * 100);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
+    return 2;
+  }
+  const std::string picture = argv[1];
+  std::ifstream in(picture, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  aloft::RgbImage img;
+  std::string error;
+  if (!aloft::DecodeStoredPng(bytes, img, error)) {
+    std::fprintf(stderr, "%s: %s\n", picture.c_str(), error.c_str());
+    return 1;
+  }
+  std::ifstream infoFile(picture + ".json");
+  nlohmann::json info = nlohmann::json::parse(infoFile, nullptr, false);
+  if (info.is_discarded()) {
+    std::fprintf(stderr, "%s.json: missing or not JSON\n", picture.c_str());
+    return 1;
+  }
+  bool ok = img.width == 1280 && img.height == 720;
+  std::printf("size     %s: %d x %d\n", ok ? "ok  " : "FAIL", img.width, img.height);
+  ok &= Check("picture", Measure(img, {0, 0, img.width, img.height}), 300, 0.6);
+  auto box = [&](const char* key) -> Region {
+    const auto& b = info[key];
+    if (!b.is_array() || b.size() != 4) return {0, 0, 0, 0};
+    return {b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>()};
+  };
+  ok &= Check("hud", Measure(img, box("hud")), 40, 0.9);
+  for (const char* who : {"player", "enemy"}) {
+    const nlohmann::json& colours = info[std::string(who) + "Colours"];
+    ok &= CheckFigure(who, FigureColours(img, box(who), colours), colours.is_array() ? colours.size() : 0);
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,45 @@
+# The desktop game, run with SDL's offscreen video driver and software renderer: screenshots of
+# the fight must show both fighters and the HUD, and a short fight played through the real
+# input path (events pushed into SDL's queue) must do what the keys and touches asked.
+if(TARGET aloft)
+  add_executable(aloft_screenshot_check ${CMAKE_CURRENT_LIST_DIR}/screenshot_check.cpp)
+  aloft_link(aloft_screenshot_check)
+
+  set(ALOFT_DESKTOP_ENV SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy)
+  set(ALOFT_SHOTS ${CMAKE_CURRENT_BINARY_DIR}/desktop-shots)
+  file(MAKE_DIRECTORY ${ALOFT_SHOTS})
+
+  # name | hero | opponent | arena
+  set(ALOFT_SCREENSHOT_CASES
+      "forest|1|3|0"
+      "lava|2|4|3"
+      "city|3|1|8")
+  foreach(case ${ALOFT_SCREENSHOT_CASES})
+    string(REPLACE "|" ";" parts ${case})
+    list(GET parts 0 name)
+    list(GET parts 1 hero)
+    list(GET parts 2 opponent)
+    list(GET parts 3 arena)
+    set(shot ${ALOFT_SHOTS}/${name}.png)
+    add_test(NAME desktop/screenshot/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --hero ${hero}
+                     --opponent ${opponent} --arena ${arena} --mode versus
+                     --screenshot ${shot} --frames 150)
+    set_tests_properties(desktop/screenshot/${name} PROPERTIES TIMEOUT 120
+                         FIXTURES_SETUP desktop_shot_${name})
+    add_test(NAME desktop/screenshot/${name}/check COMMAND aloft_screenshot_check ${shot})
+    set_tests_properties(desktop/screenshot/${name}/check PROPERTIES TIMEOUT 60
+                         FIXTURES_REQUIRED desktop_shot_${name})
+  endforeach()
+
+  file(GLOB ALOFT_DESKTOP_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.input)
+  foreach(script ${ALOFT_DESKTOP_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME desktop/input/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --hero 1 --opponent 3
+                     --arena 0 --mode practice --input-script ${script})
+    set_tests_properties(desktop/input/${name} PROPERTIES TIMEOUT 180)
+  endforeach()
+endif()

@@ -1,0 +1,140 @@
+// The fighter templates as content: every hero carries what the fighters' code needs, and a
+// template that lacks a part (its animator, its hit box, a trigger on the hit box) stops the
+// game at load with a content error instead of failing quietly in a fight.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "apps/sim/GameSession.h"
+#include "combat/HitBoxCheck.h"
+#include "combat/circal_collider_enable_and_disable.h"
+#include "combat/collision_detection.h"
+#include "fighter/player/FighterRosterCheck.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
+#include "support/AssetsFixture.h"
+#include "support/TempDir.h"
+
+using aloft::GameObject;
+
+namespace {
+
+const char* const kHeroes[] = {"Tavrin", "Palmyr", "Hestan", "Brannok"};
+
+std::string ReadAsset(const std::string& relative) {
+  std::ifstream in(std::string(ALOFT_SOURCE_DIR) + "/assets/" + relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The game's own fighter template with one line taken out (or changed).
+std::string GenericPlayerWith(const std::string& from, const std::string& to) {
+  std::string text = ReadAsset("resources/Fighters/Generic Player.json");
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(FighterTemplatesTest, EveryHeroHasItsPartsAHitBoxTheStrikesSwitchAndItsOwnLook) {
+  aloft::test::TempDir data;
+  aloft::Engine engine(aloft::EngineConfig{ALOFT_SOURCE_DIR "/assets", data.path()});
+  aloft::ContentLibrary& content = engine.content();
+  for (const char* hero : kHeroes) {
+    SCOPED_TRACE(hero);
+    const GameObject& player = content.resource(std::string("Fighters/") + hero + "/Player");
+    const GameObject& enemy = content.resource(std::string("Fighters/") + hero + "/Enemy");
+    EXPECT_STREQ(MissingPlayerPart(player), "");
+    EXPECT_STREQ(MissingEnemyPart(enemy), "");
+    for (const GameObject* f : {&player, &enemy}) {
+      EXPECT_EQ(BrokenHitBox(*f), "");
+      EXPECT_EQ(f->getComponent<aloft::Animator>()->controller, "fighter");
+      EXPECT_TRUE(f->getComponent<circal_collider_enable_and_disable>());
+      // The strikes switch the first circle collider: the hit box's, off until a strike.
+      auto* circle = f->getComponentInChildren<aloft::CircleCollider2D>(true);
+      ASSERT_TRUE(circle);
+      EXPECT_TRUE(circle->gameObject().getComponent<collision_detection>());
+      EXPECT_TRUE(circle->isTrigger);
+      EXPECT_FALSE(circle->enabled());
+      EXPECT_TRUE(f->findChild("Body"));
+    }
+    auto* box = player.getComponentInChildren<collision_detection>(true);
+    EXPECT_TRUE(box->isPlayer);
+    EXPECT_TRUE(enemy.getComponentInChildren<collision_detection>(true)->isEnemy);
+  }
+  EXPECT_TRUE(content.resource("Hit_Atk").getComponent<aloft::ParticleSystem>());
+}
+
+class BrokenFighterTest : public ::testing::Test {
+ protected:
+  // A one-hero roster whose player template is `playerTemplate`.
+  void writeGame(const std::string& playerTemplate) {
+    fx.write("build.json", R"({"scenes": ["fight"]})");
+    fx.write("animators/fighter.json", ReadAsset("animators/fighter.json"));
+    fx.write("resources/Fighters/Generic Player.json", playerTemplate);
+    fx.write("resources/Fighters/Generic Enemy.json",
+             ReadAsset("resources/Fighters/Generic Enemy.json"));
+    fx.write("scenes/fight.json", R"({"objects": [
+      {"name": "P"}, {"name": "E"},
+      {"name": "Spawner", "components": [{"type": "sp_p", "fields": {
+        "count": 1, "Player_pos": {"object": "P"}, "Enemy_pos": {"object": "E"},
+        "CharactersAddressString": [
+          {"name": "", "Player_Address": "", "number": "0", "enemyName": "", "Enemy_Address": ""},
+          {"name": "Hero", "Player_Address": "Fighters/Generic Player", "number": "1",
+           "enemyName": "Hero", "Enemy_Address": "Fighters/Generic Enemy"}]}}]}]})");
+  }
+  // The content error that validating the game stops with ("" when it validates).
+  std::string loadError() {
+    aloft::Engine engine(aloft::EngineConfig{fx.assets(), fx.data()});
+    try {
+      aloft::ValidateContent(engine);
+    } catch (const aloft::ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  aloft::test::AssetsFixture fx;
+};
+
+TEST_F(BrokenFighterTest, TheGamesOwnTemplatesValidate) {
+  writeGame(ReadAsset("resources/Fighters/Generic Player.json"));
+  EXPECT_EQ(loadError(), "");
+}
+
+TEST_F(BrokenFighterTest, MissingOrBrokenPartsAreContentErrorsAtLoad) {
+  struct Case {
+    const char* what;
+    std::string from, to;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no animator", R"({"type": "Animator", "fields": {"controller": "fighter"}},)", "",
+       "has no Animator"},
+      {"a solid hit box", R"("isTrigger": true, "radius": 0.5)",
+       R"("isTrigger": false, "radius": 0.5)", "must be a trigger"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeGame(GenericPlayerWith(c.from, c.to));
+    const std::string error = loadError();
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // The hit box child as a whole left out.
+  std::string text = ReadAsset("resources/Fighters/Generic Player.json");
+  const auto from = text.find(R"({"name": "HitBox")");
+  const auto to = text.find(R"({"name": "BlockingShield")");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  text.erase(from, to - from);
+  writeGame(text);
+  const std::string error = loadError();
+  EXPECT_NE(error.find("has no hit box"), std::string::npos) << error;
+  EXPECT_NE(error.find("scenes/fight.json"), std::string::npos) << error;
+}
+
+}  // namespace
