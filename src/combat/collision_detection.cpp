@@ -36,27 +36,12 @@ constexpr const char* kHitFxResource = "Hit_Atk";
 constexpr Vec3 kPlayerHitFxShift{0.6f, -0.7f, 0};
 constexpr Vec3 kEnemyHitFxShift{-1.3f, -0.7f, 0};
 
-// The hurt animation of a strike, by the strike counter; the fifth strike plays none.
-const char* EnemyHurtState(int count) {
-  switch (count) {
-    case 1: return "E_H1";
-    case 2: return "E_H4";
-    case 3: return "E_H3";
-    case 4: return "E_H4";
-    case 6: return "E_H3";
-    default: return nullptr;
-  }
-}
+// The hurt animation of a strike, by the strike counter (1 to 6); the fifth strike plays none.
+constexpr const char* kEnemyHurt[] = {nullptr, "E_H1", "E_H4", "E_H3", "E_H4", nullptr, "E_H3"};
+constexpr const char* kPlayerHurt[] = {nullptr, "h1", "h2", "h3", "h4", nullptr, "h2"};
 
-const char* PlayerHurtState(int count) {
-  switch (count) {
-    case 1: return "h1";
-    case 2: return "h2";
-    case 3: return "h3";
-    case 4: return "h4";
-    case 6: return "h2";
-    default: return nullptr;
-  }
+const char* HurtState(const char* const (&states)[7], int count) {
+  return count >= 0 && count < 7 ? states[count] : nullptr;
 }
 
 template <class T>
@@ -89,7 +74,8 @@ void collision_detection::findFighters() {
     universal = foe->getComponent<universal_anemy_attck>();
     enemy = &foe->transform();
   }
-  if (GameObject* camera = e.findWithTag("MainCamera01")) cameracs = camera->getComponent<cameraCS>();
+  if (GameObject* camera = e.findWithTag("MainCamera01"))
+    cameracs = camera->getComponent<cameraCS>();
 }
 
 aloft::Routine collision_detection::LoadHitFxAfterDelay() {
@@ -149,7 +135,7 @@ void collision_detection::strikeOnEnemy() {
   ++hitcount;
   hitEnemy = true;
   if (auto* health = On<Enemy_Health_Script>(enemy)) health->DealDamage(DamageEnemy);
-  if (const char* hurt = EnemyHurtState(hitcount); hurt && EnemyAnim) EnemyAnim->play(hurt);
+  if (const char* hurt = HurtState(kEnemyHurt, hitcount); hurt && EnemyAnim) EnemyAnim->play(hurt);
   if (chakra) combat::GainStruckChakra(*chakra);
   const bool knockDown = playerwalk_ && playerwalk_->KnockDownHit;
   if (knockDown) {
@@ -184,7 +170,8 @@ void collision_detection::strikeOnPlayer() {
   hitplayer = true;
   ++hitcount;
   if (health) health->DealDamage(DamagePlayer);
-  if (const char* hurt = PlayerHurtState(hitcount); hurt && PlayerAnim) PlayerAnim->play(hurt);
+  if (const char* hurt = HurtState(kPlayerHurt, hitcount); hurt && PlayerAnim)
+    PlayerAnim->play(hurt);
   const bool knockDown = universal && universal->KnockDownHit;
   if (knockDown) {
     PlayerKnockdown = true;

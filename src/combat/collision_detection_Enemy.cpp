@@ -35,7 +35,8 @@ void PlaySound(const std::string& name) {
 void collision_detection_Enemy::start() {
   aloft::Engine& e = engine();
   if (GameObject* player = e.findWithTag("Player")) PlayerTarget = &player->transform();
-  if (GameObject* camera = e.findWithTag("MainCamera01")) cameracs = camera->getComponent<cameraCS>();
+  if (GameObject* camera = e.findWithTag("MainCamera01"))
+    cameracs = camera->getComponent<cameraCS>();
 }
 
 void collision_detection_Enemy::onTriggerEnter(GameObject& other) {

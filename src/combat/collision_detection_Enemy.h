@@ -15,8 +15,8 @@ class collision_detection_Enemy : public aloft::Component {
  public:
   int hitcount = 0;
   int maxHitCount = 5;
-  int Reset_hit = 0;            // what the counter returns to once above 5
-  float movedspeed = 0;         // push impulse and slide speed
+  int Reset_hit = 0;     // what the counter returns to once above 5
+  float movedspeed = 0;  // push impulse and slide speed
   float hitfx_xposition = 0.2f;
   aloft::Ref<aloft::GameObject> HitFx;  // template of the effect created on each strike
   bool hitplayer = false;

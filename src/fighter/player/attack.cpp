@@ -125,7 +125,8 @@ void attack::mv() {
   if (!enemyTarget) return;
   aloft::Vec3 here = transform().position();
   const aloft::Vec3 there = enemyTarget->position();
-  movePlayerWhileAttack = aloft::Distance(here, there) > static_cast<float>(AttackcomboMoveMinDistance);
+  movePlayerWhileAttack =
+      aloft::Distance(here, there) > static_cast<float>(AttackcomboMoveMinDistance);
   if (!movePlayerWhileAttack) return;
   here = aloft::MoveTowards(here, there, move * aloft::Time::deltaTime());
   here.z = 0;

@@ -130,7 +130,8 @@ void Raster::mask(const std::uint8_t* coverage, int mw, int mh, int pitch, int x
     std::uint32_t* row = px_.data() + static_cast<std::size_t>(y + j) * w_;
     for (int i = std::max(0, -x); i < mw && x + i < w_; ++i) {
       if (!m[i]) continue;
-      row[x + i] = Blend(row[x + i], src, (m[i] * alpha + 128) >> 8);
+      const std::uint32_t cover = m[i] + (m[i] >> 7);  // 0..256
+      row[x + i] = Blend(row[x + i], src, (cover * alpha) >> 8);
     }
   }
 }

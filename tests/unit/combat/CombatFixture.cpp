@@ -12,10 +12,17 @@ namespace combattest {
 namespace {
 // Engine parts and the combat components always run; everything else only when asked.
 bool AlwaysRuns(std::string_view type) {
-  static const char* const kTypes[] = {
-      "Transform", "Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "Animator",
-      "ParticleSystem", "SkeletonAnimation", "HealthScript", "Enemy_Health_Script",
-      "collision_detection", "circal_collider_enable_and_disable"};
+  static const char* const kTypes[] = {"Transform",
+                                       "Rigidbody2D",
+                                       "BoxCollider2D",
+                                       "CircleCollider2D",
+                                       "Animator",
+                                       "ParticleSystem",
+                                       "SkeletonAnimation",
+                                       "HealthScript",
+                                       "Enemy_Health_Script",
+                                       "collision_detection",
+                                       "circal_collider_enable_and_disable"};
   return std::any_of(std::begin(kTypes), std::end(kTypes),
                      [&](const char* t) { return type == t; });
 }
@@ -23,15 +30,16 @@ bool AlwaysRuns(std::string_view type) {
 void SwitchOffAllBut(GameObject& o, std::initializer_list<const char*> running) {
   for (const auto& c : o.components()) {
     const std::string& type = c->typeInfo().name;
-    const bool asked = std::any_of(running.begin(), running.end(),
-                                   [&](const char* t) { return type == t; });
+    const bool asked =
+        std::any_of(running.begin(), running.end(), [&](const char* t) { return type == t; });
     if (!AlwaysRuns(type) && !asked) c->setEnabled(false);
   }
   for (const auto& child : o.children()) SwitchOffAllBut(*child, running);
 }
 }  // namespace
 
-CombatFixture::CombatFixture() : engine(aloft::EngineConfig{ALOFT_SOURCE_DIR "/assets", data.path()}) {}
+CombatFixture::CombatFixture()
+    : engine(aloft::EngineConfig{ALOFT_SOURCE_DIR "/assets", data.path()}) {}
 
 CombatFixture::~CombatFixture() {
   // The sound holder publishes itself; the next test must not hear this one's.

@@ -1,7 +1,8 @@
 #pragma once
 // A small fight for the combat tests: two heroes made from the game's own fighter templates,
-// the main and the player's dolly camera, the fight sounds and the two health bars. Only the components a test names run; the rest of
-// each fighter is switched off, so a test sees the hit boxes, health and melee on their own.
+// the main and the player's dolly camera, the fight sounds and the two health bars. Only the
+// components a test names run; the rest of each fighter is switched off, so a test sees the hit
+// boxes, health and melee on their own.
 
 #include <gtest/gtest.h>
 

@@ -104,7 +104,8 @@ TEST_F(HealthTest, ThePracticeEnemyIsRefilledToExactly100BelowTen) {
     float max, current, damage, left;
   };
   // A maximum other than 100 shows that the refill is a fixed 100; 10 itself is not below 10.
-  const Case cases[] = {{150, 12, 5, 100}, {150, 12, 2, 10}, {80, 3, 50, 100}, {100, 10.5f, 1, 100}};
+  const Case cases[] = {
+      {150, 12, 5, 100}, {150, 12, 2, 10}, {80, 3, 50, 100}, {100, 10.5f, 1, 100}};
   auto& e = onEnemy<Enemy_Health_Script>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current);

@@ -53,8 +53,8 @@ TEST_F(MeleeComboTest, SixPressesInOneWindowPlayFiveStrikesAndNothingForTheSixth
   std::vector<std::string> states;
   press(5, 18, &moves, &states);  // 0.3 s apart
   EXPECT_EQ(moves, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(states, (std::vector<std::string>{"attack_1", "attack_2", "attack_3", "attack_4",
-                                              "attack_5"}));
+  EXPECT_EQ(states,
+            (std::vector<std::string>{"attack_1", "attack_2", "attack_3", "attack_4", "attack_5"}));
   melee().attack_combo();
   frames(1);
   EXPECT_EQ(Move(melee()), 6);
@@ -104,14 +104,17 @@ TEST_F(MeleeComboTest, AStrikeLocksTheButtonForAMomentAndHoldsTheFighterLonger) 
   melee().attack_combo();
   EXPECT_TRUE(melee().allowA);
   EXPECT_FALSE(movement().canwalk);
-  frames(6);  // 0.1 s: the lock-out still runs, a press does not advance the chain
+  // 0.1 s after the press the lock-out still runs: a press does not advance the chain.
+  frames(6);
   melee().attack_combo();
   EXPECT_EQ(Move(melee()), 1);
-  frames(12);  // 0.3 s
+  // 0.3 s after: the lock-out is over, the movement stop (0.9 s) is not.
+  frames(12);
   EXPECT_FALSE(melee().allowA);
-  EXPECT_FALSE(movement().canwalk);  // the movement stop lasts 0.9 s
-  frames(36);  // 0.9 s
   EXPECT_FALSE(movement().canwalk);
+  frames(36);
+  EXPECT_FALSE(movement().canwalk);
+  // 0.95 s after: free to move.
   frames(3);
   EXPECT_TRUE(movement().canwalk);
   EXPECT_TRUE(melee().OkNowMove);

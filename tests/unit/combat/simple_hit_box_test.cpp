@@ -41,8 +41,11 @@ TEST_F(SimpleHitBoxTest, StrikesTakeTwoAndTheFifthPushesThePlayerBack) {
     const char* state;
     const char* sound;
   };
-  const Strike strikes[] = {{1, "hart", "hit"},      {2, "hart", "hit"}, {3, "hart", "hit"},
-                            {4, "hart", "hit"},      {5, "hurtBack", "hurt big"},
+  const Strike strikes[] = {{1, "hart", "hit"},
+                            {2, "hart", "hit"},
+                            {3, "hart", "hit"},
+                            {4, "hart", "hit"},
+                            {5, "hurtBack", "hurt big"},
                             {1, "hart", "hurt big"}};  // the sixth: above 5, back to Reset_hit
   int n = 0;
   for (const Strike& s : strikes) {

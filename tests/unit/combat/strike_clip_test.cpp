@@ -73,12 +73,13 @@ TEST(FighterAnimatorTest, HasEveryStateTheHitBoxesAndHealthPlay) {
   aloft::test::TempDir data;
   aloft::Engine engine(aloft::EngineConfig{ALOFT_SOURCE_DIR "/assets", data.path()});
   auto controller = aloft::LoadAnimatorController(engine.content(), "fighter");
-  for (const char* state : {"idel", "fly", "died", "hurtBack", "E_H1", "E_H3", "E_H4", "h1", "h2",
-                            "h3", "h4", "hart", "hurt_1", "hurt _2", "hurt_3", "Chakra_load",
-                            "attack_1", "attack_2", "attack_3", "attack_4", "attack_5"})
+  for (const char* state :
+       {"idel",   "fly",         "died",     "hurtBack", "E_H1",     "E_H3",     "E_H4",
+        "h1",     "h2",          "h3",       "h4",       "hart",     "hurt_1",   "hurt _2",
+        "hurt_3", "Chakra_load", "attack_1", "attack_2", "attack_3", "attack_4", "attack_5"})
     EXPECT_GE(controller->findState(state), 0) << state;
-  for (const char* parameter : {"attack_1", "attack_5", "died", "IsFlying", "Speed", "flySpeed",
-                                "Blocktimer", "ChakraOn"})
+  for (const char* parameter :
+       {"attack_1", "attack_5", "died", "IsFlying", "Speed", "flySpeed", "Blocktimer", "ChakraOn"})
     EXPECT_GE(controller->findParameter(parameter), 0) << parameter;
 }
 
