@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
+#include "platform/core/Time.h"
+#include "presentation/Player_and_Enemy_sounder_holder_script.h"
 
 void universal_anemy_attck::awake() { anime = getComponent<aloft::Animator>(); }
 
@@ -19,7 +21,29 @@ void universal_anemy_attck::ShurikenShoot() {}
 void universal_anemy_attck::Instent_Transmission() {}
 void universal_anemy_attck::DolyCameraOn() {}
 void universal_anemy_attck::DolyCameraOff() {}
-void universal_anemy_attck::resumeTime() {}
+void universal_anemy_attck::resumeTime() {
+  aloft::Time::setTimeScale(1);
+  if (aloft::Animator* a = anime.get()) a->unscaledTime = false;
+}
+
+void universal_anemy_attck::StopTime() {
+  aloft::Time::setTimeScale(0.05f);
+  if (aloft::Animator* a = anime.get()) a->unscaledTime = true;
+}
+
+namespace {
+void playSound(const char* name) {
+  if (auto* sounds = Player_and_Enemy_sounder_holder_script::Instance.get()) sounds->play(name);
+}
+}  // namespace
+
+void universal_anemy_attck::hit1() { playSound("hit"); }
+void universal_anemy_attck::hit2() { playSound("punch 2"); }
+void universal_anemy_attck::hit3() { playSound("punch 3"); }
+void universal_anemy_attck::knockdown() { playSound("hurt big"); }
+void universal_anemy_attck::knockdownPlayer() { playSound("hurt big"); }
+void universal_anemy_attck::shuriken_Shoot() { playSound("shuriken shoot"); }
+void universal_anemy_attck::knockDownsupport_link_to_collision_dectection() { KnockDownHit = true; }
 
 ALOFT_REFLECT(universal_anemy_attck) {
   ALOFT_MEMBER(followPlayer);
@@ -42,5 +66,13 @@ ALOFT_REFLECT(universal_anemy_attck) {
   ALOFT_MEMBER(Instent_Transmission);
   ALOFT_MEMBER(DolyCameraOn);
   ALOFT_MEMBER(DolyCameraOff);
+  ALOFT_MEMBER(hit1);
+  ALOFT_MEMBER(hit2);
+  ALOFT_MEMBER(hit3);
+  ALOFT_MEMBER(knockdown);
+  ALOFT_MEMBER(knockdownPlayer);
+  ALOFT_MEMBER(shuriken_Shoot);
+  ALOFT_MEMBER(knockDownsupport_link_to_collision_dectection);
+  ALOFT_MEMBER(StopTime);
   ALOFT_MEMBER(resumeTime);
 }

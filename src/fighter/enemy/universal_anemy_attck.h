@@ -33,4 +33,14 @@ class universal_anemy_attck : public aloft::Component {
   void DolyCameraOn();
   void DolyCameraOff();
   void resumeTime();
+
+  // Events of the enemy's strike clips.
+  void hit1();
+  void hit2();
+  void hit3();
+  void knockdown();
+  void knockdownPlayer();
+  void shuriken_Shoot();
+  void knockDownsupport_link_to_collision_dectection();
+  void StopTime();
 };
