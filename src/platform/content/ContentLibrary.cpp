@@ -63,24 +63,32 @@ const std::vector<std::string>& ContentLibrary::buildList() {
   return buildList_;
 }
 
-const std::vector<std::unique_ptr<GameObject>>& ContentLibrary::scene(std::string_view name) {
-  auto it = scenes_.find(name);
-  if (it != scenes_.end()) return it->second;
-  const std::string shown = "scenes/" + std::string(name) + ".json";
-  if (!safeRelative(name)) throw ContentError(shown, "/", "not a valid scene name");
+template <class Load>
+auto ContentLibrary::loadGuarded(const std::string& shown, Load&& load) {
   if (std::find(loading_.begin(), loading_.end(), shown) != loading_.end())
     throw ContentError(shown, "/", "refers back to itself");
   loading_.push_back(shown);
   try {
     std::string text = readOrFail(root_ / shown, shown);
     ContentLoader loader(*this, shown);
-    auto trees = loader.loadScene(text);
+    auto result = load(loader, text);
     loading_.pop_back();
-    return scenes_.emplace(std::string(name), std::move(trees)).first->second;
+    return result;
   } catch (...) {
     loading_.pop_back();
     throw;
   }
+}
+
+const std::vector<std::unique_ptr<GameObject>>& ContentLibrary::scene(std::string_view name) {
+  auto it = scenes_.find(name);
+  if (it != scenes_.end()) return it->second;
+  const std::string shown = "scenes/" + std::string(name) + ".json";
+  if (!safeRelative(name)) throw ContentError(shown, "/", "not a valid scene name");
+  auto trees = loadGuarded(shown, [](ContentLoader& l, const std::string& t) {
+    return l.loadScene(t);
+  });
+  return scenes_.emplace(std::string(name), std::move(trees)).first->second;
 }
 
 bool ContentLibrary::hasResource(std::string_view path) const {
@@ -102,19 +110,10 @@ GameObject& ContentLibrary::resource(std::string_view path) {
   if (it != resources_.end()) return *it->second;
   const std::string shown = "resources/" + std::string(path) + ".json";
   if (!safeRelative(path)) throw ContentError(shown, "/", "not a valid resource path");
-  if (std::find(loading_.begin(), loading_.end(), shown) != loading_.end())
-    throw ContentError(shown, "/", "refers back to itself");
-  loading_.push_back(shown);
-  try {
-    std::string text = readOrFail(root_ / shown, shown);
-    ContentLoader loader(*this, shown);
-    auto root = loader.loadTemplate(text);
-    loading_.pop_back();
-    return *resources_.emplace(std::string(path), std::move(root)).first->second;
-  } catch (...) {
-    loading_.pop_back();
-    throw;
-  }
+  auto root = loadGuarded(shown, [](ContentLoader& l, const std::string& t) {
+    return l.loadTemplate(t);
+  });
+  return *resources_.emplace(std::string(path), std::move(root)).first->second;
 }
 
 void ContentLibrary::validateAll() {

@@ -53,6 +53,10 @@ class ContentLibrary {
 
  private:
   friend class ContentLoader;
+  // Reads a file and builds it with `load`, refusing files that refer back to themselves.
+  template <class Load>
+  auto loadGuarded(const std::string& shown, Load&& load);
+
   std::filesystem::path root_;
   std::vector<std::string> buildList_;
   bool buildListLoaded_ = false;

@@ -217,26 +217,27 @@ void Engine::componentAdded(Component& c) {
   }
 }
 
-void Engine::objectRenamed(GameObject& object, const std::string& oldName) {
-  auto it = byName_.find(oldName);
-  if (it != byName_.end()) eraseValue(it->second, &object);
-  auto& list = byName_[object.name_];
+namespace {
+// Moves an object from one key's list to another's, keeping each list in creation order.
+void rekey(std::unordered_map<std::string, std::vector<GameObject*>>& index, GameObject& object,
+           const std::string& oldKey, const std::string& newKey) {
+  auto it = index.find(oldKey);
+  if (it != index.end()) eraseValue(it->second, &object);
+  auto& list = index[newKey];
   list.insert(std::upper_bound(list.begin(), list.end(), &object,
                                [](GameObject* a, GameObject* b) {
-                                 return a->sequence_ < b->sequence_;
+                                 return a->sequence() < b->sequence();
                                }),
               &object);
 }
+}  // namespace
+
+void Engine::objectRenamed(GameObject& object, const std::string& oldName) {
+  rekey(byName_, object, oldName, object.name_);
+}
 
 void Engine::objectRetagged(GameObject& object, const std::string& oldTag) {
-  auto it = byTag_.find(oldTag);
-  if (it != byTag_.end()) eraseValue(it->second, &object);
-  auto& list = byTag_[object.tag_];
-  list.insert(std::upper_bound(list.begin(), list.end(), &object,
-                               [](GameObject* a, GameObject* b) {
-                                 return a->sequence_ < b->sequence_;
-                               }),
-              &object);
+  rekey(byTag_, object, oldTag, object.tag_);
 }
 
 void Engine::detachRoot(GameObject& object, std::unique_ptr<GameObject>& out) {

@@ -138,6 +138,62 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
   list_.quad(vertex(a + n, c), vertex(b + n, c), vertex(b - n, c), vertex(a - n, c));
 }
 
+void Painter::triangles(const std::vector<DrawVertex>& local) {
+  for (std::size_t i = 0; i + 2 < local.size(); i += 3)
+    list_.triangle(vertex({local[i].x, local[i].y}, local[i].color),
+                   vertex({local[i + 1].x, local[i + 1].y}, local[i + 1].color),
+                   vertex({local[i + 2].x, local[i + 2].y}, local[i + 2].color));
+}
+
+std::vector<DrawVertex> ClipTriangles(const std::vector<DrawVertex>& tris, Vec2 min, Vec2 max) {
+  std::vector<DrawVertex> out;
+  auto lerp = [](const DrawVertex& a, const DrawVertex& b, float t) {
+    return DrawVertex{Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Mix(a.color, b.color, t)};
+  };
+  for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+    std::vector<DrawVertex> poly = {tris[i], tris[i + 1], tris[i + 2]};
+    // One edge of the box at a time: keep what lies inside (Sutherland-Hodgman).
+    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+      auto inside = [&](const DrawVertex& v) {
+        switch (edge) {
+          case 0: return v.x >= min.x;
+          case 1: return v.x <= max.x;
+          case 2: return v.y >= min.y;
+          default: return v.y <= max.y;
+        }
+      };
+      auto cut = [&](const DrawVertex& a, const DrawVertex& b) {
+        float t = 0;
+        switch (edge) {
+          case 0: t = (min.x - a.x) / (b.x - a.x); break;
+          case 1: t = (max.x - a.x) / (b.x - a.x); break;
+          case 2: t = (min.y - a.y) / (b.y - a.y); break;
+          default: t = (max.y - a.y) / (b.y - a.y); break;
+        }
+        return lerp(a, b, t);
+      };
+      std::vector<DrawVertex> next;
+      for (std::size_t k = 0; k < poly.size(); ++k) {
+        const DrawVertex& a = poly[k];
+        const DrawVertex& b = poly[(k + 1) % poly.size()];
+        if (inside(a)) {
+          next.push_back(a);
+          if (!inside(b)) next.push_back(cut(a, b));
+        } else if (inside(b)) {
+          next.push_back(cut(a, b));
+        }
+      }
+      poly = std::move(next);
+    }
+    for (std::size_t k = 1; k + 1 < poly.size(); ++k) {
+      out.push_back(poly[0]);
+      out.push_back(poly[k]);
+      out.push_back(poly[k + 1]);
+    }
+  }
+  return out;
+}
+
 namespace {
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 

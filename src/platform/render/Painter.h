@@ -51,6 +51,8 @@ class Painter {
   // A thick segment with rounded ends, from a to b, tapering from width wa to wb.
   void capsule(Vec2 a, Vec2 b, float wa, float wb, Color c);
   void line(Vec2 a, Vec2 b, float width, Color c);
+  // Triangles given in this painter's local space (three vertices each).
+  void triangles(const std::vector<DrawVertex>& local);
 
  private:
   DrawVertex vertex(Vec2 local, Color c) const;
@@ -62,6 +64,9 @@ class Painter {
   Affine map_;
   Color tint_;
 };
+
+// Cuts triangles (three vertices each) to the box [min, max], interpolating colours.
+std::vector<DrawVertex> ClipTriangles(const std::vector<DrawVertex>& tris, Vec2 min, Vec2 max);
 
 // Triangulates a simple polygon by ear clipping; returns index triples.
 std::vector<int> TriangulatePolygon(const std::vector<Vec2>& points);

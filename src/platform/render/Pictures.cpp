@@ -4,6 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "platform/core/Engine.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonDrawer.h"
+#include "platform/skeleton/SkeletonPose.h"
+
 namespace aloft {
 
 namespace {
@@ -150,7 +155,31 @@ const std::map<std::string, Draw, std::less<>>& Library() {
 
 }  // namespace
 
+// "portrait/<skeleton>" or "portrait/<skeleton>/<skin>": the hero's head and shoulders on a
+// round badge, from the same figure the fight draws.
+bool DrawPortrait(std::string_view name, Painter& painter, Color color) {
+  Engine* engine = Engine::current();
+  if (!engine) return false;
+  std::string rest(name.substr(9));
+  std::string skin = "default";
+  if (auto slash = rest.find('/'); slash != std::string::npos) {
+    skin = rest.substr(slash + 1);
+    rest.resize(slash);
+  }
+  const SkeletonData& data = LoadSkeleton(engine->content(), rest);
+  PoseInput calm;
+  Pose pose = ComputePose(data, calm);
+  std::vector<DrawVertex> figure;
+  // Hip to the top of the head fills the badge.
+  BuildFigure(data, skin, pose, Affine::TRS({0.06f, -0.62f}, 0, {1.5f, 1.5f}), Color::White(), figure);
+  Color back{color.r * 0.35f, color.g * 0.4f, color.b * 0.5f, color.a};
+  painter.roundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.12f, Fill::Vertical(back, color));
+  painter.triangles(ClipTriangles(figure, {-0.46f, -0.46f}, {0.46f, 0.46f}));
+  return true;
+}
+
 bool DrawPicture(std::string_view name, Painter& painter, Color color) {
+  if (name.rfind("portrait/", 0) == 0 && DrawPortrait(name, painter, color)) return true;
   const auto& lib = Library();
   auto it = lib.find(name);
   if (it == lib.end()) {
@@ -161,7 +190,9 @@ bool DrawPicture(std::string_view name, Painter& painter, Color color) {
   return true;
 }
 
-bool HasPicture(std::string_view name) { return Library().count(name) > 0; }
+bool HasPicture(std::string_view name) {
+  return Library().count(name) > 0 || name.rfind("portrait/", 0) == 0;
+}
 
 std::vector<std::string> PictureNames() {
   std::vector<std::string> out;

@@ -26,10 +26,23 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t a
 void Raster::resize(int width, int height) {
   w_ = std::max(0, width);
   h_ = std::max(0, height);
+  pitch_ = w_;
   px_.assign(static_cast<std::size_t>(w_) * h_, 0xFF000000u);
+  data_ = px_.data();
 }
 
-void Raster::clear(Color c) { std::fill(px_.begin(), px_.end(), Pack(c.r, c.g, c.b)); }
+void Raster::attach(std::uint32_t* pixels, int width, int height, int pitch) {
+  px_.clear();
+  data_ = pixels;
+  w_ = width;
+  h_ = height;
+  pitch_ = pitch;
+}
+
+void Raster::clear(Color c) {
+  const std::uint32_t v = Pack(c.r, c.g, c.b);
+  for (int y = 0; y < h_; ++y) std::fill(row(y), row(y) + w_, v);
+}
 
 void Raster::triangles(const std::vector<DrawVertex>& v, float scale, Vec2 offset) {
   for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
@@ -47,30 +60,36 @@ void Raster::span(int y, float xl, float xr, const float* cl, const float* cr) {
   if (x0 < 0) x0 = 0;
   if (x1 > w_) x1 = w_;
   if (x0 >= x1) return;
-  std::uint32_t* row = px_.data() + static_cast<std::size_t>(y) * w_;
-  const bool flat = cl[0] == cr[0] && cl[1] == cr[1] && cl[2] == cr[2] && cl[3] == cr[3];
-  if (flat) {
-    const std::uint32_t src = Pack(cl[0], cl[1], cl[2]);
-    const std::uint32_t a = static_cast<std::uint32_t>(Clamp01(cl[3]) * 256.0f + 0.5f);
-    if (a >= 256) {
-      std::fill(row + x0, row + x1, src);
-    } else if (a > 0) {
-      for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], src, a);
+  std::uint32_t* row = this->row(y);
+  auto alphaOf = [](float a) { return static_cast<std::uint32_t>(Clamp01(a) * 256.0f + 0.5f); };
+  const std::uint32_t leftColour = Pack(cl[0], cl[1], cl[2]), rightColour = Pack(cr[0], cr[1], cr[2]);
+  const std::uint32_t leftAlpha = alphaOf(cl[3]), rightAlpha = alphaOf(cr[3]);
+  // One colour across the span (flat shapes, and vertical gradients row by row).
+  if (leftColour == rightColour && leftAlpha == rightAlpha) {
+    if (leftAlpha >= 256) {
+      std::fill(row + x0, row + x1, leftColour);
+    } else if (leftAlpha > 0) {
+      for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], leftColour, leftAlpha);
     }
     return;
   }
+  // Colours move across the span: step them in 16.16 fixed point.
   const float width = xr - xl;
   const float inv = width > 1e-6f ? 1.0f / width : 0.0f;
-  float c[4], d[4];
   const float t0 = (x0 + 0.5f - xl) * inv;
+  std::int32_t c[4], d[4];
   for (int k = 0; k < 4; ++k) {
-    d[k] = (cr[k] - cl[k]) * inv;
-    c[k] = cl[k] + (cr[k] - cl[k]) * t0;
+    const float scale = k == 3 ? 256.0f * 65536.0f : 255.0f * 65536.0f;
+    const float from = Clamp01(cl[k]), to = Clamp01(cr[k]);
+    c[k] = static_cast<std::int32_t>((from + (to - from) * t0) * scale + 0.5f * 65536.0f);
+    d[k] = static_cast<std::int32_t>((to - from) * inv * scale);
   }
   for (int x = x0; x < x1; ++x) {
-    const std::uint32_t a = static_cast<std::uint32_t>(Clamp01(c[3]) * 256.0f + 0.5f);
-    if (a >= 256) row[x] = Pack(c[0], c[1], c[2]);
-    else if (a > 0) row[x] = Blend(row[x], Pack(c[0], c[1], c[2]), a);
+    const auto clampByte = [](std::int32_t v) { return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255)); };
+    const std::uint32_t src = 0xFF000000u | (clampByte(c[0]) << 16) | (clampByte(c[1]) << 8) | clampByte(c[2]);
+    const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(c[3] >> 16, 0, 256));
+    if (a >= 256) row[x] = src;
+    else if (a > 0) row[x] = Blend(row[x], src, a);
     for (int k = 0; k < 4; ++k) c[k] += d[k];
   }
 }
@@ -127,7 +146,7 @@ void Raster::mask(const std::uint8_t* coverage, int mw, int mh, int pitch, int x
   const std::uint32_t alpha = static_cast<std::uint32_t>(Clamp01(colour.a) * 256.0f + 0.5f);
   for (int j = std::max(0, -y); j < mh && y + j < h_; ++j) {
     const std::uint8_t* m = coverage + static_cast<std::size_t>(j) * pitch;
-    std::uint32_t* row = px_.data() + static_cast<std::size_t>(y + j) * w_;
+    std::uint32_t* row = this->row(y + j);
     for (int i = std::max(0, -x); i < mw && x + i < w_; ++i) {
       if (!m[i]) continue;
       const std::uint32_t cover = m[i] + (m[i] >> 7);  // 0..256

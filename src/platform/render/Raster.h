@@ -15,11 +15,16 @@ namespace aloft {
 class Raster {
  public:
   void resize(int width, int height);
+  // Draws into memory owned elsewhere (a locked texture) until resize() or another attach();
+  // `pitch` counts pixels per row.
+  void attach(std::uint32_t* pixels, int width, int height, int pitch);
   int width() const { return w_; }
   int height() const { return h_; }
   // 0xAARRGGBB per pixel, row by row.
-  std::uint32_t* pixels() { return px_.data(); }
-  const std::uint32_t* pixels() const { return px_.data(); }
+  std::uint32_t* pixels() { return data_; }
+  const std::uint32_t* pixels() const { return data_; }
+  int pitch() const { return pitch_; }
+  bool ownsPixels() const { return !px_.empty() && data_ == px_.data(); }
 
   void clear(Color c);
   // Triangles in reference pixels, placed with `scale` and `offset` (the letterbox).
@@ -31,8 +36,10 @@ class Raster {
  private:
   void triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc);
   void span(int y, float xl, float xr, const float* cl, const float* cr);
-  int w_ = 0, h_ = 0;
+  std::uint32_t* row(int y) { return data_ + static_cast<std::size_t>(y) * pitch_; }
+  int w_ = 0, h_ = 0, pitch_ = 0;
   std::vector<std::uint32_t> px_;
+  std::uint32_t* data_ = nullptr;
 };
 
 }  // namespace aloft

@@ -66,8 +66,34 @@ void DrawSprite(const SpriteRenderer& s, Painter& p) {
   DrawPicture(s.sprite.name, q, s.color);
 }
 
+// A burst that does not loop is an impact (a strike's sparks): it opens with a flash.
+void DrawImpactFlash(const ParticleSystem& ps, Painter& p) {
+  if (ps.looping || ps.burst <= 0 || ps.particles().empty()) return;
+  float age = 0;
+  Vec2 centre;
+  for (const auto& part : ps.particles()) age = std::max(age, part.age);
+  for (const auto& part : ps.particles()) centre += part.position - part.velocity * part.age;
+  centre = centre * (1.0f / static_cast<float>(ps.particles().size()));
+  constexpr float kFlashSeconds = 0.12f;
+  if (age >= kFlashSeconds) return;
+  const float k = 1 - age / kFlashSeconds;
+  const float r = std::max(ps.startSize, 0.2f) * (1.4f + 0.8f * k);
+  Color c = ps.startColor, rim = ps.startColor;
+  c.a *= k;
+  rim.a = 0;
+  p.radial(centre, r * 1.3f, c, rim);
+  std::vector<Vec2> star;
+  for (int i = 0; i < 16; ++i) {
+    const float a = (i * 22.5f + age * 600) * kDegToRad;
+    const float len = i % 2 ? r * 0.22f : r * (i % 4 ? 0.75f : 1.0f);
+    star.push_back(centre + Vec2{std::cos(a), std::sin(a)} * len);
+  }
+  p.polygon(star, Fill::Solid({1, 1, 0.92f, 0.95f * k}));
+}
+
 void DrawParticles(const ParticleSystem& ps, const Affine& view, DrawList& list) {
   Painter p(list, view);
+  DrawImpactFlash(ps, p);
   for (const auto& part : ps.particles()) {
     float t = part.life > 0 ? Clamp01(part.age / part.life) : 1;
     float size = Lerp(ps.startSize, ps.endSize, t);
@@ -80,7 +106,7 @@ void DrawParticles(const ParticleSystem& ps, const Affine& view, DrawList& list)
     const float speed = part.velocity.length();
     if (speed > 2.5f) {
       Color core{Lerp(c.r, 1, 0.5f), Lerp(c.g, 1, 0.5f), Lerp(c.b, 1, 0.5f), c.a};
-      p.capsule(part.position, part.position - part.velocity * 0.035f, size * 0.22f, size * 0.05f, core);
+      p.capsule(part.position, part.position - part.velocity * 0.05f, size * 0.3f, size * 0.06f, core);
     } else {
       Color core = c;
       core.a *= 0.8f;

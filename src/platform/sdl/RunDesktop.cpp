@@ -207,8 +207,9 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
 
   if (hooks.start) hooks.start(engine);
 
-  std::vector<double> work;
+  std::vector<double> work, intervals;
   work.reserve(options.frames > 0 ? options.frames : 4096);
+  const auto loopStart = Clock::now();
   auto lastFrame = Clock::now();
   double fpsShown = 0, msShown = 0;
   int exitCode = 0;
@@ -239,6 +240,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
 
     double dt = options.fixedStep ? 1.0 / 60.0 : std::chrono::duration<double>(frameStart - lastFrame).count();
     if (frame == 0 && !options.fixedStep) dt = 1.0 / 60.0;
+    if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
     lastFrame = frameStart;
     if (frame > 0 || !draw.built) engine.runFrame(dt);
 
@@ -296,6 +298,12 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     report.p50FrameMs = sorted[sorted.size() / 2];
     report.p99FrameMs = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     report.worstFrameMs = sorted.back();
+  }
+  const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
+  if (loopSeconds > 0) report.achievedFps = static_cast<double>(report.frames) / loopSeconds;
+  if (!intervals.empty()) {
+    std::sort(intervals.begin(), intervals.end());
+    report.p99IntervalMs = intervals[std::min(intervals.size() - 1, intervals.size() * 99 / 100)];
   }
   report.peakMemoryMb = PeakMemoryMb();
   if (!options.frameLog.empty()) {

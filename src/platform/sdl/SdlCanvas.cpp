@@ -148,6 +148,12 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
     frameH_ = h;
     raster_.resize(w, h);
   }
+  // Draw straight into the texture's memory where the renderer lends it.
+  void* locked = nullptr;
+  int pitch = 0;
+  const bool lent = frame_texture_ && SDL_LockTexture(frame_texture_, nullptr, &locked, &pitch) == 0;
+  if (lent) raster_.attach(static_cast<std::uint32_t*>(locked), w, h, pitch / 4);
+  else if (!raster_.ownsPixels() || raster_.width() != w) raster_.resize(w, h);
   raster_.clear(list.clearColor);
   for (const auto& batch : list.batches()) {
     if (batch.kind == DrawBatch::Kind::Text) drawText(batch.text, box);
@@ -156,7 +162,8 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!frame_texture_) return;
-  SDL_UpdateTexture(frame_texture_, nullptr, raster_.pixels(), w * 4);
+  if (lent) SDL_UnlockTexture(frame_texture_);
+  else SDL_UpdateTexture(frame_texture_, nullptr, raster_.pixels(), raster_.pitch() * 4);
   SDL_Rect dst{static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)), w, h};
   SDL_RenderCopy(renderer_, frame_texture_, nullptr, &dst);
 }

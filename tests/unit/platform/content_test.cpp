@@ -83,3 +83,19 @@ TEST(Content, TemplatesWithSpacesInTheirPathAndOverridesLoad) {
 }
 
 }  // namespace
+
+TEST(Content, TemplatesThatReferToEachOtherAreAnErrorNotARecursion) {
+  test::AssetsFixture fx;
+  fx.write("build.json", R"({"scenes": ["s"]})");
+  fx.write("resources/A.json", R"({"object": {"name": "A", "template": "B"}})");
+  fx.write("resources/B.json", R"({"object": {"name": "B", "template": "A"}})");
+  fx.write("scenes/s.json", R"({"objects": [{"name": "X", "template": "A"}]})");
+  Engine e({fx.assets(), fx.data()});
+  try {
+    e.content().validateAll();
+    FAIL() << "a template cycle loaded";
+  } catch (const ContentError& err) {
+    EXPECT_NE(std::string(err.what()).find("refers back to itself"), std::string::npos)
+        << err.what();
+  }
+}
