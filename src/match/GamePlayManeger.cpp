@@ -165,22 +165,23 @@ void GamePlayManeger::GameInitialisation() {
   GameManager* game = Game();
   if (!game) return;
 
-  if (collisionPlayer && collisionEnemy) {
-    StrikeDamage damage{collisionEnemy->DamagePlayer, collisionPlayer->DamageEnemy};
-    StrikeDamageSettings fight;
-    fight.versus = game->ComingFromVSMove;
-    fight.story = game->ComingFromeStoryMode;
-    fight.easy = game->Easy;
-    fight.normal = game->Normal;
-    fight.hell = game->Hell;
-    fight.impossible = game->Impossible;
-    fight.attackBooster = game->attackBooster;
-    ApplyStrikeDamageTable(damage, fight);
-    collisionEnemy->DamagePlayer = damage.enemyStrike;
-    collisionPlayer->DamageEnemy = damage.playerStrike;
-  } else {
-    aloft::Log::warn("match", "a fighter has no hit box: strike damage left as it is");
-  }
+  // Each side on its own: an enemy striking through the simpler hit box alone (fixed damage)
+  // must not leave the player's strike at the scene's base.
+  StrikeDamage damage{collisionEnemy ? collisionEnemy->DamagePlayer : 0,
+                      collisionPlayer ? collisionPlayer->DamageEnemy : 0};
+  StrikeDamageSettings fight;
+  fight.versus = game->ComingFromVSMove;
+  fight.story = game->ComingFromeStoryMode;
+  fight.easy = game->Easy;
+  fight.normal = game->Normal;
+  fight.hell = game->Hell;
+  fight.impossible = game->Impossible;
+  fight.attackBooster = game->attackBooster;
+  ApplyStrikeDamageTable(damage, fight);
+  if (collisionEnemy) collisionEnemy->DamagePlayer = damage.enemyStrike;
+  if (collisionPlayer) collisionPlayer->DamageEnemy = damage.playerStrike;
+  if (!collisionEnemy || !collisionPlayer)
+    aloft::Log::warn("match", "a fighter has no hit resolver: its strike damage is left as it is");
 
   if (game->HealthBooster && PlayerHealth) {
     PlayerHealth->Current_health += kHealthBoost;

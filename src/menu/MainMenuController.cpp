@@ -1,8 +1,11 @@
 #include "menu/MainMenuController.h"
 
 #include "platform/core/Registrar.h"
+#include "platform/core/Time.h"
 
 aloft::Ref<MainMenuController> MainMenuController::instance;
+
+void MainMenuController::awake() { aloft::Time::setTimeScale(1); }
 
 void MainMenuController::Fixing() {}
 void MainMenuController::FixingTornamentandpractice() {}

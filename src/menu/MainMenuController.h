@@ -13,4 +13,8 @@ class MainMenuController : public aloft::Component {
 
   void Fixing();
   void FixingTornamentandpractice();
+
+  // A fight may be left with the game paused or frozen on its result screen; the menu always
+  // runs at normal speed.
+  void awake() override;
 };

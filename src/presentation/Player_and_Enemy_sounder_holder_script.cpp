@@ -16,12 +16,23 @@ struct DefaultSound {
 };
 // Scene data may replace the list; these keep a bare holder complete.
 constexpr DefaultSound kDefaultSounds[] = {
-    {"hit", 0.9f, false},          {"punch 2", 0.9f, false},       {"punch 3", 0.9f, false},
-    {"hurt", 0.8f, false},         {"hurt big", 0.9f, false},      {"shuriken shoot", 0.8f, false},
-    {"shuriken_blast", 0.9f, false}, {"instent", 0.8f, false},     {"jutsu", 0.9f, false},
-    {"warning", 0.7f, false},      {"SolenCharge", 0.8f, false},   {"SolenWave", 0.9f, false},
-    {"Solen_HAAA", 0.9f, false},   {"SolenHit", 0.9f, false},      {"SolenHitPush", 0.9f, false},
-    {"chakra_load", 0.6f, true},   {"run", 0.4f, true},
+    {"hit", 0.9f, false},
+    {"punch 2", 0.9f, false},
+    {"punch 3", 0.9f, false},
+    {"hurt", 0.8f, false},
+    {"hurt big", 0.9f, false},
+    {"shuriken shoot", 0.8f, false},
+    {"shuriken_blast", 0.9f, false},
+    {"instent", 0.8f, false},
+    {"jutsu", 0.9f, false},
+    {"warning", 0.7f, false},
+    {"SolenCharge", 0.8f, false},
+    {"SolenWave", 0.9f, false},
+    {"Solen_HAAA", 0.9f, false},
+    {"SolenHit", 0.9f, false},
+    {"SolenHitPush", 0.9f, false},
+    {"chakra_load", 0.6f, true},
+    {"run", 0.4f, true},
 };
 }  // namespace
 

@@ -65,11 +65,14 @@ void cameraCS::update() {
 
 void shak::update() {
   if (!cs.get())
-    if (aloft::GameObject* o = engine().findWithTag("MainCamera01")) cs = o->getComponent<cameraCS>();
+    if (aloft::GameObject* o = engine().findWithTag("MainCamera01"))
+      cs = o->getComponent<cameraCS>();
   cameraCS* c = cs.get();
   if (!c) return;
-  if (isShuriken) c->SoftpunchCameraShakeTimerON = true;
-  else c->BlastCameraSHakeTimerON = true;
+  if (isShuriken)
+    c->SoftpunchCameraShakeTimerON = true;
+  else
+    c->BlastCameraSHakeTimerON = true;
 }
 
 ALOFT_REFLECT(cameraCS) {

@@ -78,9 +78,10 @@ Match FigureColours(const aloft::RgbImage& img, Region r, const nlohmann::json& 
 bool CheckFigure(const char* what, const Match& m, std::size_t colours) {
   const std::size_t need = std::min<std::size_t>(5, colours);
   const bool ok = colours > 0 && m.share >= 0.08 && m.coloursSeen >= need;
-  std::printf("%-8s %s: %.0f%% of the box in its colours (need 8%%), %zu of %zu colours seen "
-              "(need %zu)\n",
-              what, ok ? "ok  " : "FAIL", m.share * 100, m.coloursSeen, colours, need);
+  std::printf(
+      "%-8s %s: %.0f%% of the box in its colours (need 8%%), %zu of %zu colours seen "
+      "(need %zu)\n",
+      what, ok ? "ok  " : "FAIL", m.share * 100, m.coloursSeen, colours, need);
   return ok;
 }
 
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
   ok &= Check("hud", Measure(img, box("hud")), 40, 0.9);
   for (const char* who : {"player", "enemy"}) {
     const nlohmann::json& colours = info[std::string(who) + "Colours"];
-    ok &= CheckFigure(who, FigureColours(img, box(who), colours), colours.is_array() ? colours.size() : 0);
+    ok &= CheckFigure(who, FigureColours(img, box(who), colours),
+                      colours.is_array() ? colours.size() : 0);
   }
   return ok ? 0 : 1;
 }

@@ -23,19 +23,22 @@ void PrintReport(const DesktopReport& r) {
   const double fps = r.meanFrameMs > 0 ? 1000.0 / r.meanFrameMs : 0;
   std::fprintf(stderr,
                "aloft: %ld frames on the %s renderer; work per frame mean %.2f ms (%.0f fps), "
-               "p50 %.2f ms, p99 %.2f ms, worst %.2f ms; first frame after %.0f ms; peak memory "
-               "%.1f MB\n",
+               "p50 %.2f ms, p99 %.2f ms, worst %.2f ms; shown %.1f fps, p99 gap %.2f ms; first "
+               "frame after %.0f ms; peak memory %.1f MB\n",
                r.frames, r.renderer.c_str(), r.meanFrameMs, fps, r.p50FrameMs, r.p99FrameMs,
-               r.worstFrameMs, r.startToFirstFrameMs, r.peakMemoryMb);
+               r.worstFrameMs, r.achievedFps, r.p99IntervalMs, r.startToFirstFrameMs,
+               r.peakMemoryMb);
 }
 
 }  // namespace
 
 int RunDesktopCommandLine(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   CLI::App app{"aloft: the fighting game in a window"};
   SessionOptions session;
   session.scriptedClock = false;  // the player's own date and time
   DesktopOptions desktop;
+  desktop.launched = launched;
   FightChoice fight;
   bool report = false;
   bool freshDataDir = false;

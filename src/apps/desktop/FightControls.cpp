@@ -24,10 +24,11 @@ GameObject* FindShown(Engine& engine, const std::function<bool(GameObject&)>& ma
   return nullptr;
 }
 
-KeyBinding Role(const char* key, const char* label, const char* flag, int pad) {
+KeyBinding Role(const char* key, const char* label, const char* action, const char* flag, int pad) {
   KeyBinding b;
   b.key = key;
   b.label = label;
+  b.action = action;
   b.gamepadButton = pad;
   std::string f = flag;
   b.find = [f](Engine& e) { return FindByFlag(e, "touchControl", f); };
@@ -67,14 +68,19 @@ std::vector<KeyBinding> FightKeyBindings() {
   // Gamepad: A strike, B shield, X star, Y small technique, shoulders charge / big technique,
   // back transform, right stick press teleport.
   std::vector<KeyBinding> keys = {
-      Role("J", "J", "Ismeleeattacking", 0),      Role("K", "K", "IsBlockingButton", 1),
-      Role("L", "L", "ChakraLoadButton", 9),      Role("U", "U", "jutsu_2", 3),
-      Role("I", "I", "bigJutsu", 10),             Role("O", "O", "Shuriken_Shooting", 2),
-      Role("Space", "Spc", "Instent_transmission", 8), Role("T", "T", "isTranforming", 4),
+      Role("J", "J", "strike", "Ismeleeattacking", 0),
+      Role("K", "K", "shield", "IsBlockingButton", 1),
+      Role("L", "L", "charge", "ChakraLoadButton", 9),
+      Role("U", "U", "small technique", "jutsu_2", 3),
+      Role("I", "I", "big technique", "bigJutsu", 10),
+      Role("O", "O", "star", "Shuriken_Shooting", 2),
+      Role("Space", "Space", "teleport", "Instent_transmission", 8),
+      Role("T", "T", "transform", "isTranforming", 4),
   };
   KeyBinding pause;
   pause.key = "Escape";
   pause.label = "Esc";
+  pause.action = "pause";
   pause.gamepadButton = 6;
   pause.find = [](Engine& e) {
     // Close an open panel, else resume when paused, else pause.

@@ -63,7 +63,8 @@ bool FightSetup::step(Engine& engine) {
   if (!GameStateExists(engine) && ++waited_ < kFramesToWaitForGameState) return false;
   std::string error;
   if (waited_ >= kFramesToWaitForGameState)
-    std::fprintf(stderr, "aloft: the first scene made no game state; the fight starts with defaults\n");
+    std::fprintf(stderr,
+                 "aloft: the first scene made no game state; the fight starts with defaults\n");
   else if (!apply(engine, error))
     std::fprintf(stderr, "aloft: cannot set the fight up: %s\n", error.c_str());
   engine.loadScene("fight");

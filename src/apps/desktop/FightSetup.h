@@ -16,9 +16,7 @@ struct FightChoice {
   std::optional<int> hero, opponent, arena;
   std::string mode;        // story | tournament | versus | practice, or empty
   std::string difficulty;  // easy | normal | hell | impossible, or empty
-  bool wanted() const {
-    return hero || opponent || arena || !mode.empty() || !difficulty.empty();
-  }
+  bool wanted() const { return hero || opponent || arena || !mode.empty() || !difficulty.empty(); }
 };
 
 class FightSetup {

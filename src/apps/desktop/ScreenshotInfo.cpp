@@ -43,7 +43,8 @@ nlohmann::json FighterColours(Engine& engine, const char* tag) {
     if (std::find(out.begin(), out.end(), rgb) == out.end()) out.push_back(rgb);
   };
   for (const SlotData& slot : data.slots) {
-    Color c = slot.colorKey.empty() ? slot.color : data.color(figure->skin, slot.colorKey, slot.color);
+    Color c =
+        slot.colorKey.empty() ? slot.color : data.color(figure->skin, slot.colorKey, slot.color);
     add({c.r * slot.shade, c.g * slot.shade, c.b * slot.shade, 1});
   }
   add(data.color(figure->skin, "outline", {0.07f, 0.05f, 0.1f, 1}));

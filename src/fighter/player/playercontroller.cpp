@@ -201,12 +201,13 @@ void playercontroller::stopBody() {
 void playercontroller::limitingPosition() {
   const float dt = aloft::Time::fixedDeltaTime();
   constexpr float kPull = 150;
+  // Each bound is its own check on the position the previous one left.
   Vec3 p = transform().position();
-  if (p.x <= -47 && GameEdge_push2_P) {
+  if (p.x <= -47 && GameEdge_push2_P)
     transform().setPosition({GameEdge_push2_P->position().x, p.y, p.z});
-  } else if (p.x >= 24.5f && GameEdge_push1_P) {
+  p = transform().position();
+  if (p.x >= 24.5f && GameEdge_push1_P)
     transform().setPosition({GameEdge_push1_P->position().x, p.y, p.z});
-  }
   p = transform().position();
   if (p.y <= -2 && GameEdge_push1_P) {
     Vec3 to = aloft::MoveTowards(p, GameEdge_push1_P->position(), kPull * dt);

@@ -246,7 +246,8 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
          OnePole lp;
          lp.cutoff(700, rate);
          for (std::size_t i = 0; i < b.out.size(); ++i)
-           b.out[i] = lp.lowpass(n.next()) * static_cast<float>(0.7 + 0.3 * std::sin(kTau * 2 * b.t(i)));
+           b.out[i] =
+               lp.lowpass(n.next()) * static_cast<float>(0.7 + 0.3 * std::sin(kTau * 2 * b.t(i)));
          // Cross-fade the ends so the loop has no click.
          const std::size_t fade = b.out.size() / 10;
          for (std::size_t i = 0; i < fade; ++i) {

@@ -32,7 +32,7 @@ class SourceMixer : public EngineSystem, public AudioOutput {
   struct Tracked {
     Ref<AudioSource> source;
     Mixer::VoiceId voice;
-    float scale;    // one-shot volume scale
+    float scale;  // one-shot volume scale
     bool oneShot;
   };
   static float Gain(const AudioSource& s) { return s.mute ? 0.0f : s.volume; }

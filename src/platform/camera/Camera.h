@@ -31,9 +31,9 @@ class VirtualCamera : public Component {
   Ref<Transform> follow;
   Ref<Transform> lookAt;
   int priority = 10;
-  Vec3 followOffset{0, 0, -10};   // offset stage
-  float damping = 0;              // seconds to close most of the distance; 0 = at once
-  float orthographicSize = 5;     // the closest framing
+  Vec3 followOffset{0, 0, -10};  // offset stage
+  float damping = 0;             // seconds to close most of the distance; 0 = at once
+  float orthographicSize = 5;    // the closest framing
   // Noise stage.
   float amplitudeGain = 0;
   float frequencyGain = 0;

@@ -21,11 +21,11 @@ struct DrawVertex {
 
 struct TextRun {
   std::string text;
-  Vec2 anchor;        // where the run sits: left, centre or right edge, vertical centre
+  Vec2 anchor;  // where the run sits: left, centre or right edge, vertical centre
   float pixelSize = 24;
   Color color;
-  int alignment = 0;  // -1 left, 0 centre, 1 right
-  float boxWidth = 0; // wraps at this width when > 0
+  int alignment = 0;   // -1 left, 0 centre, 1 right
+  float boxWidth = 0;  // wraps at this width when > 0
   bool bold = false;
 };
 

@@ -156,19 +156,31 @@ std::vector<DrawVertex> ClipTriangles(const std::vector<DrawVertex>& tris, Vec2 
     for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
       auto inside = [&](const DrawVertex& v) {
         switch (edge) {
-          case 0: return v.x >= min.x;
-          case 1: return v.x <= max.x;
-          case 2: return v.y >= min.y;
-          default: return v.y <= max.y;
+          case 0:
+            return v.x >= min.x;
+          case 1:
+            return v.x <= max.x;
+          case 2:
+            return v.y >= min.y;
+          default:
+            return v.y <= max.y;
         }
       };
       auto cut = [&](const DrawVertex& a, const DrawVertex& b) {
         float t = 0;
         switch (edge) {
-          case 0: t = (min.x - a.x) / (b.x - a.x); break;
-          case 1: t = (max.x - a.x) / (b.x - a.x); break;
-          case 2: t = (min.y - a.y) / (b.y - a.y); break;
-          default: t = (max.y - a.y) / (b.y - a.y); break;
+          case 0:
+            t = (min.x - a.x) / (b.x - a.x);
+            break;
+          case 1:
+            t = (max.x - a.x) / (b.x - a.x);
+            break;
+          case 2:
+            t = (min.y - a.y) / (b.y - a.y);
+            break;
+          default:
+            t = (max.y - a.y) / (b.y - a.y);
+            break;
         }
         return lerp(a, b, t);
       };
@@ -195,11 +207,13 @@ std::vector<DrawVertex> ClipTriangles(const std::vector<DrawVertex>& tris, Vec2 
 }
 
 namespace {
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-  bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+  bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 }  // namespace
@@ -237,7 +251,8 @@ std::vector<int> TriangulatePolygon(const std::vector<Vec2>& pts) {
     }
     if (!clipped) break;  // degenerate input: fan what is left
   }
-  for (std::size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
+  for (std::size_t i = 1; i + 1 < idx.size(); ++i)
+    out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
   return out;
 }
 

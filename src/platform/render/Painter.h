@@ -17,7 +17,9 @@ struct Fill {
   Color color2 = Color::White();  // the gradient's other end (top or right)
   GradientDirection gradient = GradientDirection::None;
   static Fill Solid(Color c) { return {c, c, GradientDirection::None}; }
-  static Fill Vertical(Color bottom, Color top) { return {bottom, top, GradientDirection::Vertical}; }
+  static Fill Vertical(Color bottom, Color top) {
+    return {bottom, top, GradientDirection::Vertical};
+  }
   static Fill Horizontal(Color left, Color right) {
     return {left, right, GradientDirection::Horizontal};
   }
@@ -42,7 +44,9 @@ class Painter {
   // A rectangle with rounded corners (radius in local units).
   void roundedRect(Vec2 min, Vec2 max, float radius, const Fill& fill);
   void ellipse(Vec2 centre, Vec2 radii, const Fill& fill);
-  void circle(Vec2 centre, float radius, Color c) { ellipse(centre, {radius, radius}, Fill::Solid(c)); }
+  void circle(Vec2 centre, float radius, Color c) {
+    ellipse(centre, {radius, radius}, Fill::Solid(c));
+  }
   // A soft disc: full colour at the centre fading to `edge` at the rim.
   void radial(Vec2 centre, float radius, Color inner, Color edge);
   void ring(Vec2 centre, float radius, float thickness, Color c);

@@ -30,28 +30,37 @@ std::vector<Vec2> Star(int points, float outer, float inner, float turnDegrees =
 
 const std::map<std::string, Draw, std::less<>>& Library() {
   static const std::map<std::string, Draw, std::less<>> lib = {
-      {"square", [](Painter& p, Color c) { p.rect({-0.5f, -0.5f}, {0.5f, 0.5f}, c); }},
+      {"square",
+       [](Painter& p, Color c) {
+         p.rect({-0.5f, -0.5f}, {0.5f, 0.5f}, c);
+       }},
       {"panel",
        [](Painter& p, Color c) {
-         p.roundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.08f,
-                       Fill::Vertical(Shade(c, 0.8f), c));
+         p.roundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.08f, Fill::Vertical(Shade(c, 0.8f), c));
        }},
       {"button",
        [](Painter& p, Color c) {
-         p.roundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.18f,
-                       Fill::Vertical(Shade(c, 0.7f), c));
-         p.roundedRect({-0.44f, 0.05f}, {0.44f, 0.44f}, 0.14f,
-                       Fill::Solid({1, 1, 1, 0.18f * c.a}));
+         p.roundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.18f, Fill::Vertical(Shade(c, 0.7f), c));
+         p.roundedRect({-0.44f, 0.05f}, {0.44f, 0.44f}, 0.14f, Fill::Solid({1, 1, 1, 0.18f * c.a}));
        }},
-      {"circle", [](Painter& p, Color c) { p.circle({0, 0}, 0.5f, c); }},
+      {"circle",
+       [](Painter& p, Color c) {
+         p.circle({0, 0}, 0.5f, c);
+       }},
       {"roundButton",
        [](Painter& p, Color c) {
          p.circle({0, 0}, 0.5f, Shade(c, 0.55f));
          p.ellipse({0, 0.02f}, {0.45f, 0.45f}, Fill::Vertical(Shade(c, 0.8f), c));
          p.ellipse({0, 0.2f}, {0.3f, 0.18f}, Fill::Solid({1, 1, 1, 0.2f * c.a}));
        }},
-      {"ring", [](Painter& p, Color c) { p.ring({0, 0}, 0.45f, 0.1f, c); }},
-      {"glow", [](Painter& p, Color c) { p.radial({0, 0}, 0.5f, c, Alpha(c, 0)); }},
+      {"ring",
+       [](Painter& p, Color c) {
+         p.ring({0, 0}, 0.45f, 0.1f, c);
+       }},
+      {"glow",
+       [](Painter& p, Color c) {
+         p.radial({0, 0}, 0.5f, c, Alpha(c, 0));
+       }},
       {"star", [](Painter& p, Color c) { p.polygon(Star(5, 0.5f, 0.21f), Fill::Solid(c)); }},
       {"shuriken",
        [](Painter& p, Color c) {
@@ -60,7 +69,8 @@ const std::map<std::string, Draw, std::less<>>& Library() {
        }},
       {"diamond",
        [](Painter& p, Color c) {
-         p.polygon({{0, 0.5f}, {0.4f, 0}, {0, -0.5f}, {-0.4f, 0}}, Fill::Vertical(Shade(c, 0.6f), c));
+         p.polygon({{0, 0.5f}, {0.4f, 0}, {0, -0.5f}, {-0.4f, 0}},
+                   Fill::Vertical(Shade(c, 0.6f), c));
        }},
       {"gem",
        [](Painter& p, Color c) {
@@ -83,14 +93,24 @@ const std::map<std::string, Draw, std::less<>>& Library() {
        }},
       {"arrowLeft",
        [](Painter& p, Color c) {
-         p.polygon({{-0.45f, 0}, {0, 0.4f}, {0, 0.15f}, {0.45f, 0.15f}, {0.45f, -0.15f},
-                    {0, -0.15f}, {0, -0.4f}},
+         p.polygon({{-0.45f, 0},
+                    {0, 0.4f},
+                    {0, 0.15f},
+                    {0.45f, 0.15f},
+                    {0.45f, -0.15f},
+                    {0, -0.15f},
+                    {0, -0.4f}},
                    Fill::Solid(c));
        }},
       {"arrowRight",
        [](Painter& p, Color c) {
-         p.polygon({{0.45f, 0}, {0, -0.4f}, {0, -0.15f}, {-0.45f, -0.15f}, {-0.45f, 0.15f},
-                    {0, 0.15f}, {0, 0.4f}},
+         p.polygon({{0.45f, 0},
+                    {0, -0.4f},
+                    {0, -0.15f},
+                    {-0.45f, -0.15f},
+                    {-0.45f, 0.15f},
+                    {0, 0.15f},
+                    {0, 0.4f}},
                    Fill::Solid(c));
        }},
       {"pause",
@@ -98,7 +118,8 @@ const std::map<std::string, Draw, std::less<>>& Library() {
          p.rect({-0.3f, -0.35f}, {-0.08f, 0.35f}, c);
          p.rect({0.08f, -0.35f}, {0.3f, 0.35f}, c);
        }},
-      {"play", [](Painter& p, Color c) {
+      {"play",
+       [](Painter& p, Color c) {
          p.polygon({{-0.3f, -0.4f}, {0.4f, 0}, {-0.3f, 0.4f}}, Fill::Solid(c));
        }},
       {"cross",
@@ -109,8 +130,7 @@ const std::map<std::string, Draw, std::less<>>& Library() {
       {"fist",
        [](Painter& p, Color c) {
          p.roundedRect({-0.32f, -0.3f}, {0.3f, 0.25f}, 0.12f, Fill::Solid(c));
-         for (int i = 0; i < 4; ++i)
-           p.circle({-0.24f + 0.16f * i, 0.26f}, 0.09f, c);
+         for (int i = 0; i < 4; ++i) p.circle({-0.24f + 0.16f * i, 0.26f}, 0.09f, c);
          p.roundedRect({-0.42f, -0.12f}, {-0.18f, 0.1f}, 0.08f, Fill::Solid(Shade(c, 0.85f)));
          p.rect({-0.2f, -0.5f}, {0.18f, -0.3f}, Shade(c, 0.8f));
        }},
@@ -123,19 +143,31 @@ const std::map<std::string, Draw, std::less<>>& Library() {
        }},
       {"lightning",
        [](Painter& p, Color c) {
-         p.polygon({{0.1f, 0.5f}, {-0.3f, -0.05f}, {-0.02f, -0.05f}, {-0.12f, -0.5f},
-                    {0.32f, 0.1f}, {0.04f, 0.1f}},
+         p.polygon({{0.1f, 0.5f},
+                    {-0.3f, -0.05f},
+                    {-0.02f, -0.05f},
+                    {-0.12f, -0.5f},
+                    {0.32f, 0.1f},
+                    {0.04f, 0.1f}},
                    Fill::Solid(c));
        }},
       {"flame",
        [](Painter& p, Color c) {
-         p.polygon({{0, 0.5f}, {0.3f, 0.05f}, {0.35f, -0.2f}, {0.2f, -0.42f}, {0, -0.48f},
-                    {-0.2f, -0.42f}, {-0.35f, -0.2f}, {-0.3f, 0.05f}, {-0.1f, 0.15f}},
+         p.polygon({{0, 0.5f},
+                    {0.3f, 0.05f},
+                    {0.35f, -0.2f},
+                    {0.2f, -0.42f},
+                    {0, -0.48f},
+                    {-0.2f, -0.42f},
+                    {-0.35f, -0.2f},
+                    {-0.3f, 0.05f},
+                    {-0.1f, 0.15f}},
                    Fill::Vertical(c, {1, 1, 0.6f, c.a}));
        }},
       {"swirl",
        [](Painter& p, Color c) {
-         for (int i = 0; i < 3; ++i) p.ring({0, 0}, 0.15f + 0.14f * i, 0.06f, Alpha(c, 1 - 0.25f * i));
+         for (int i = 0; i < 3; ++i)
+           p.ring({0, 0}, 0.15f + 0.14f * i, 0.06f, Alpha(c, 1 - 0.25f * i));
          p.circle({0, 0}, 0.08f, c);
        }},
       {"teleport",
@@ -148,7 +180,10 @@ const std::map<std::string, Draw, std::less<>>& Library() {
          p.polygon(Star(6, 0.5f, 0.28f), Fill::Vertical(Shade(c, 0.7f), c));
          p.circle({0, 0}, 0.16f, {1, 1, 1, c.a});
        }},
-      {"joystickRing", [](Painter& p, Color c) { p.ring({0, 0}, 0.46f, 0.06f, c); }},
+      {"joystickRing",
+       [](Painter& p, Color c) {
+         p.ring({0, 0}, 0.46f, 0.06f, c);
+       }},
   };
   return lib;
 }
@@ -171,7 +206,8 @@ bool DrawPortrait(std::string_view name, Painter& painter, Color color) {
   Pose pose = ComputePose(data, calm);
   std::vector<DrawVertex> figure;
   // Hip to the top of the head fills the badge.
-  BuildFigure(data, skin, pose, Affine::TRS({0.06f, -0.62f}, 0, {1.5f, 1.5f}), Color::White(), figure);
+  BuildFigure(data, skin, pose, Affine::TRS({0.06f, -0.62f}, 0, {1.5f, 1.5f}), Color::White(),
+              figure);
   Color back{color.r * 0.35f, color.g * 0.4f, color.b * 0.5f, color.a};
   painter.roundedRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.12f, Fill::Vertical(back, color));
   painter.triangles(ClipTriangles(figure, {-0.46f, -0.46f}, {0.46f, 0.46f}));

@@ -40,7 +40,8 @@ std::uint32_t Get32(const std::uint8_t* p) {
          std::uint32_t{p[3]};
 }
 
-void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+void Chunk(std::vector<std::uint8_t>& out, const char* type,
+           const std::vector<std::uint8_t>& data) {
   Put32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
   out.insert(out.end(), type, type + 4);
@@ -96,8 +97,8 @@ std::vector<std::uint8_t> EncodePng(const RgbImage& img) {
 
 bool WritePng(const std::string& path, const RgbImage& image) {
   const auto bytes = EncodePng(image);
-  return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                    bytes.size()));
+  return WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool DecodeStoredPng(const std::vector<std::uint8_t>& f, RgbImage& out, std::string& error) {

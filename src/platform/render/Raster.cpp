@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace aloft {
@@ -45,12 +46,17 @@ void Raster::clear(Color c) {
 }
 
 void Raster::triangles(const std::vector<DrawVertex>& v, float scale, Vec2 offset) {
+  trianglesIn(v, scale, offset, 0, h_);
+}
+
+void Raster::trianglesIn(const std::vector<DrawVertex>& v, float scale, Vec2 offset, int top,
+                         int end) {
   for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
     const DrawVertex &a = v[i], &b = v[i + 1], &c = v[i + 2];
     if (a.color.a <= 0.002f && b.color.a <= 0.002f && c.color.a <= 0.002f) continue;
     triangle({a.x * scale + offset.x, a.y * scale + offset.y},
              {b.x * scale + offset.x, b.y * scale + offset.y},
-             {c.x * scale + offset.x, c.y * scale + offset.y}, a.color, b.color, c.color);
+             {c.x * scale + offset.x, c.y * scale + offset.y}, a.color, b.color, c.color, top, end);
   }
 }
 
@@ -62,7 +68,8 @@ void Raster::span(int y, float xl, float xr, const float* cl, const float* cr) {
   if (x0 >= x1) return;
   std::uint32_t* row = this->row(y);
   auto alphaOf = [](float a) { return static_cast<std::uint32_t>(Clamp01(a) * 256.0f + 0.5f); };
-  const std::uint32_t leftColour = Pack(cl[0], cl[1], cl[2]), rightColour = Pack(cr[0], cr[1], cr[2]);
+  const std::uint32_t leftColour = Pack(cl[0], cl[1], cl[2]),
+                      rightColour = Pack(cr[0], cr[1], cr[2]);
   const std::uint32_t leftAlpha = alphaOf(cl[3]), rightAlpha = alphaOf(cr[3]);
   // One colour across the span (flat shapes, and vertical gradients row by row).
   if (leftColour == rightColour && leftAlpha == rightAlpha) {
@@ -85,28 +92,43 @@ void Raster::span(int y, float xl, float xr, const float* cl, const float* cr) {
     d[k] = static_cast<std::int32_t>((to - from) * inv * scale);
   }
   for (int x = x0; x < x1; ++x) {
-    const auto clampByte = [](std::int32_t v) { return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255)); };
-    const std::uint32_t src = 0xFF000000u | (clampByte(c[0]) << 16) | (clampByte(c[1]) << 8) | clampByte(c[2]);
+    const auto clampByte = [](std::int32_t v) {
+      return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
+    };
+    const std::uint32_t src =
+        0xFF000000u | (clampByte(c[0]) << 16) | (clampByte(c[1]) << 8) | clampByte(c[2]);
     const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(c[3] >> 16, 0, 256));
-    if (a >= 256) row[x] = src;
-    else if (a > 0) row[x] = Blend(row[x], src, a);
+    if (a >= 256)
+      row[x] = src;
+    else if (a > 0)
+      row[x] = Blend(row[x], src, a);
     for (int k = 0; k < 4; ++k) c[k] += d[k];
   }
 }
 
-void Raster::triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc) {
+void Raster::triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc,
+                      int top, int end) {
   // Sort by y (top first).
   const Color* col[3] = {&ca, &cb, &cc};
   Vec2 p[3] = {a, b, c};
-  if (p[1].y < p[0].y) { std::swap(p[0], p[1]); std::swap(col[0], col[1]); }
-  if (p[2].y < p[0].y) { std::swap(p[0], p[2]); std::swap(col[0], col[2]); }
-  if (p[2].y < p[1].y) { std::swap(p[1], p[2]); std::swap(col[1], col[2]); }
+  if (p[1].y < p[0].y) {
+    std::swap(p[0], p[1]);
+    std::swap(col[0], col[1]);
+  }
+  if (p[2].y < p[0].y) {
+    std::swap(p[0], p[2]);
+    std::swap(col[0], col[2]);
+  }
+  if (p[2].y < p[1].y) {
+    std::swap(p[1], p[2]);
+    std::swap(col[1], col[2]);
+  }
   const float y0 = p[0].y, y1 = p[1].y, y2 = p[2].y;
   if (y2 - y0 < 1e-6f) return;
   int rowTop = static_cast<int>(std::ceil(y0 - 0.5f));
   int rowEnd = static_cast<int>(std::ceil(y2 - 0.5f));  // exclusive
-  rowTop = std::max(rowTop, 0);
-  rowEnd = std::min(rowEnd, h_);
+  rowTop = std::max(rowTop, top);
+  rowEnd = std::min(rowEnd, end);
   if (rowTop >= rowEnd) return;
   // Bounding box test against the raster.
   const float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
@@ -136,15 +158,33 @@ void Raster::triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, 
       xShort = p[1].x + (p[2].x - p[1].x) * ts;
       for (int k = 0; k < 4; ++k) cShort[k] = c1[k] + (c2[k] - c1[k]) * ts;
     }
-    if (middleLeft) span(y, xShort, xLong, cShort, cLong);
-    else span(y, xLong, xShort, cLong, cShort);
+    if (middleLeft)
+      span(y, xShort, xLong, cShort, cLong);
+    else
+      span(y, xLong, xShort, cLong, cShort);
   }
 }
 
-void Raster::mask(const std::uint8_t* coverage, int mw, int mh, int pitch, int x, int y, Color colour) {
+void Raster::mask(const std::uint8_t* coverage, int mw, int mh, int pitch, int x, int y,
+                  Color colour) {
+  RasterOp op;
+  op.coverage = coverage;
+  op.maskWidth = mw;
+  op.maskHeight = mh;
+  op.pitch = pitch;
+  op.x = x;
+  op.y = y;
+  op.colour = colour;
+  maskIn(op, 0, h_);
+}
+
+void Raster::maskIn(const RasterOp& op, int top, int end) {
+  const std::uint8_t* coverage = op.coverage;
+  const int mw = op.maskWidth, mh = op.maskHeight, pitch = op.pitch, x = op.x, y = op.y;
+  const Color colour = op.colour;
   const std::uint32_t src = Pack(colour.r, colour.g, colour.b);
   const std::uint32_t alpha = static_cast<std::uint32_t>(Clamp01(colour.a) * 256.0f + 0.5f);
-  for (int j = std::max(0, -y); j < mh && y + j < h_; ++j) {
+  for (int j = std::max(top - y, 0); j < mh && y + j < end; ++j) {
     const std::uint8_t* m = coverage + static_cast<std::size_t>(j) * pitch;
     std::uint32_t* row = this->row(y + j);
     for (int i = std::max(0, -x); i < mw && x + i < w_; ++i) {
@@ -153,6 +193,21 @@ void Raster::mask(const std::uint8_t* coverage, int mw, int mh, int pitch, int x
       row[x + i] = Blend(row[x + i], src, (cover * alpha) >> 8);
     }
   }
+}
+
+void Raster::draw(const std::vector<RasterOp>& ops, float scale, Vec2 offset, int threads) {
+  const int bands = std::clamp(threads, 1, std::max(1, h_ / 16));
+  auto band = [&](int i) {
+    const int top = h_ * i / bands, end = h_ * (i + 1) / bands;
+    for (const RasterOp& op : ops) {
+      if (op.triangles) trianglesIn(*op.triangles, scale, offset, top, end);
+      else if (op.coverage) maskIn(op, top, end);
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int i = 1; i < bands; ++i) helpers.emplace_back(band, i);
+  band(0);
+  for (auto& t : helpers) t.join();
 }
 
 }  // namespace aloft

@@ -12,6 +12,14 @@
 
 namespace aloft {
 
+// One step of a frame: triangles, or a coverage mask (a text run) blended in one colour.
+struct RasterOp {
+  const std::vector<DrawVertex>* triangles = nullptr;
+  const std::uint8_t* coverage = nullptr;
+  int maskWidth = 0, maskHeight = 0, pitch = 0, x = 0, y = 0;
+  Color colour;
+};
+
 class Raster {
  public:
   void resize(int width, int height);
@@ -32,9 +40,15 @@ class Raster {
   // Blends `colour` through an 8-bit coverage mask at (x, y).
   void mask(const std::uint8_t* coverage, int maskWidth, int maskHeight, int pitch, int x, int y,
             Color colour);
+  // A whole frame, in order, split into bands of rows drawn by `threads` threads at once (each
+  // band sees every step, so the result is the same as drawing them one by one).
+  void draw(const std::vector<RasterOp>& ops, float scale, Vec2 offset, int threads);
 
  private:
-  void triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc);
+  void trianglesIn(const std::vector<DrawVertex>& v, float scale, Vec2 offset, int top, int end);
+  void maskIn(const RasterOp& op, int top, int end);
+  void triangle(Vec2 a, Vec2 b, Vec2 c, const Color& ca, const Color& cb, const Color& cc, int top,
+                int end);
   void span(int y, float xl, float xr, const float* cl, const float* cr);
   std::uint32_t* row(int y) { return data_ + static_cast<std::size_t>(y) * pitch_; }
   int w_ = 0, h_ = 0, pitch_ = 0;

@@ -27,7 +27,11 @@ constexpr int kParticleSortingOrder = 30;
 
 Affine ViewMap(const CameraView& view) {
   const float k = view.pixelsPerUnit();
-  return {k, 0, 0, -k, kReferenceWidth * 0.5f - view.centre.x * k,
+  return {k,
+          0,
+          0,
+          -k,
+          kReferenceWidth * 0.5f - view.centre.x * k,
           kReferenceHeight * 0.5f + view.centre.y * k};
 }
 
@@ -47,15 +51,21 @@ void DrawShape(const ShapeRenderer& s, Painter& p) {
   Fill fill{s.color, s.color2, GradientOf(s.gradient)};
   const Vec2 h = s.size * 0.5f;
   const std::string& shape = s.shape;
-  if (shape == "circle" || shape == "ellipse") p.ellipse({0, 0}, h, fill);
-  else if (shape == "roundedRect") p.roundedRect(-h, h, s.cornerRadius, fill);
-  else if (shape == "ring") p.ring({0, 0}, h.x, s.thickness, s.color);
-  else if (shape == "glow") p.radial({0, 0}, h.x, s.color, s.color2);
-  else if (shape == "polygon") p.polygon(s.points, fill);
+  if (shape == "circle" || shape == "ellipse")
+    p.ellipse({0, 0}, h, fill);
+  else if (shape == "roundedRect")
+    p.roundedRect(-h, h, s.cornerRadius, fill);
+  else if (shape == "ring")
+    p.ring({0, 0}, h.x, s.thickness, s.color);
+  else if (shape == "glow")
+    p.radial({0, 0}, h.x, s.color, s.color2);
+  else if (shape == "polygon")
+    p.polygon(s.points, fill);
   else if (shape == "line") {
     for (std::size_t i = 0; i + 1 < s.points.size(); ++i)
       p.capsule(s.points[i], s.points[i + 1], s.thickness, s.thickness, s.color);
-  } else p.rect(-h, h, fill);
+  } else
+    p.rect(-h, h, fill);
 }
 
 void DrawSprite(const SpriteRenderer& s, Painter& p) {
@@ -106,7 +116,8 @@ void DrawParticles(const ParticleSystem& ps, const Affine& view, DrawList& list)
     const float speed = part.velocity.length();
     if (speed > 2.5f) {
       Color core{Lerp(c.r, 1, 0.5f), Lerp(c.g, 1, 0.5f), Lerp(c.b, 1, 0.5f), c.a};
-      p.capsule(part.position, part.position - part.velocity * 0.05f, size * 0.3f, size * 0.06f, core);
+      p.capsule(part.position, part.position - part.velocity * 0.05f, size * 0.3f, size * 0.06f,
+                core);
     } else {
       Color core = c;
       core.a *= 0.8f;
@@ -181,8 +192,8 @@ void DrawImage(const Image& img, Vec2 min, Vec2 max, Color tint, DrawList& list)
     return;
   }
   // A partly filled picture is squeezed from the left; good enough for meters.
-  Affine part{(max.x - min.x) * fill, 0, 0, -(max.y - min.y),
-              min.x + (max.x - min.x) * fill * 0.5f, (min.y + max.y) * 0.5f};
+  Affine part{(max.x - min.x) * fill, 0, 0, -(max.y - min.y), min.x + (max.x - min.x) * fill * 0.5f,
+              (min.y + max.y) * 0.5f};
   Painter p(list, part);
   DrawPicture(img.sprite.name, p, c);
 }
@@ -199,7 +210,8 @@ void DrawSlider(const Slider& s, const Image* img, Vec2 min, Vec2 max, DrawList&
   if (fmax.x - fmin.x < 1) return;
   p.roundedRect(fmin, fmax, std::max(0.0f, r - 2),
                 Fill::Vertical(Darken(fillColor, 0.7f), fillColor));
-  p.rect({fmin.x + 2, fmin.y + 1}, {std::max(fmin.x + 2, fmax.x - 2), fmin.y + (fmax.y - fmin.y) * 0.35f},
+  p.rect({fmin.x + 2, fmin.y + 1},
+         {std::max(fmin.x + 2, fmax.x - 2), fmin.y + (fmax.y - fmin.y) * 0.35f},
          Color{1, 1, 1, 0.22f * fillColor.a});
 }
 
@@ -224,7 +236,8 @@ void DrawUi(GameObject& o, UiContext& ctx, Color inherited) {
   auto* text = o.getComponent<Text>();
   Color tint = inherited;
   if (button && button->enabled()) {
-    if (!button->interactable) tint = Multiply(tint, {0.6f, 0.6f, 0.6f, 0.7f});
+    if (!button->interactable)
+      tint = Multiply(tint, {0.6f, 0.6f, 0.6f, 0.7f});
     else if (button->pressed) {
       tint = Multiply(tint, {0.72f, 0.72f, 0.72f, 1});
       min += {0, 3};
@@ -323,8 +336,9 @@ void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLay
 
   std::vector<Canvas*> canvases;
   for (const auto& root : engine.roots()) CollectCanvases(*root, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   for (Canvas* c : canvases) {
     UiContext ctx{list, layout, c->transform()};
     for (const auto& ch : c->gameObject().children()) DrawUi(*ch, ctx, Color::White());

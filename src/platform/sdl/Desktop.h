@@ -3,6 +3,7 @@
 // types so the program's own code never includes SDL. RunDesktop() opens the window and runs
 // the frame loop until the window closes (or a screenshot run ends).
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,19 +26,25 @@ struct DesktopOptions {
   bool showFrameTimes = false;  // an overlay with frames per second
   std::string fontPath;         // empty: DejaVu Sans from the system
   std::string title = "Aloft";
+  // When the program started; the first frame's time is counted from here (default: from the
+  // call to RunDesktop).
+  std::chrono::steady_clock::time_point launched{};
 };
 
 // An on-screen button reachable from a key (and, by its position in the list, from a gamepad
 // face button): `find` returns the object to press in the current scene, or null.
 struct KeyBinding {
-  std::string key;    // an SDL key name: "J", "Space", "Escape"
-  std::string label;  // shown on the button
+  std::string key;     // an SDL key name: "J", "Space", "Escape"
+  std::string label;   // shown on the button
+  std::string action;  // what it does, for the controls panel's key list ("strike")
   std::function<GameObject*(Engine&)> find;
   int gamepadButton = -1;  // 0 A, 1 B, 2 X, 3 Y, 4 back, 6 start, 9 left shoulder, 10 right
 };
 
 struct DesktopHooks {
   std::vector<KeyBinding> buttons;
+  // While an object of this name is shown, its panel lists the keys.
+  std::string controlsPanel = "Controls panel";
   // Runs before the first frame, once the window shows (load the first scene here).
   std::function<void(Engine&)> start;
   // Runs after every frame.
@@ -49,7 +56,7 @@ struct DesktopHooks {
 
 struct DesktopReport {
   long frames = 0;
-  double startToFirstFrameMs = 0;  // from RunDesktop's call to the first presented frame
+  double startToFirstFrameMs = 0;  // from the program's start to the first presented frame
   double meanFrameMs = 0, p50FrameMs = 0, p99FrameMs = 0, worstFrameMs = 0;  // work per frame
   double achievedFps = 0, p99IntervalMs = 0;  // frames shown per second of the loop, and the gaps
   double peakMemoryMb = 0;

@@ -11,7 +11,9 @@ namespace aloft {
 
 namespace {
 
-std::string Where(const std::string& name, int line) { return name + ":" + std::to_string(line) + ": "; }
+std::string Where(const std::string& name, int line) {
+  return name + ":" + std::to_string(line) + ": ";
+}
 
 bool ReadNumbers(std::istringstream& in, float* out, int n) {
   for (int i = 0; i < n; ++i)

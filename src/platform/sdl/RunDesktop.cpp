@@ -91,7 +91,8 @@ bool Screenshot(SDL_Renderer* renderer, const std::string& path) {
   img.width = w;
   img.height = h;
   img.pixels.resize(static_cast<std::size_t>(w) * h * 3);
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) != 0) {
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) !=
+      0) {
     Log::error("desktop", std::string("cannot read the screen: ") + SDL_GetError());
     return false;
   }
@@ -106,7 +107,7 @@ float StoredVolume(Engine& engine) {
   Settings& s = engine.settings();
   if (!s.hasKey("volume")) return 1;
   float v = s.kindOf("volume") == Settings::Kind::Int ? static_cast<float>(s.getInt("volume"))
-                                                       : s.getFloat("volume");
+                                                      : s.getFloat("volume");
   return std::clamp(v, 0.0f, 1.0f);
 }
 
@@ -126,7 +127,7 @@ void FrameTimesOverlay(DrawList& list, double fps, double ms) {
 
 int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hooks,
                DesktopReport* reportOut) {
-  const auto launched = Clock::now();
+  const auto launched = options.launched == Clock::time_point{} ? Clock::now() : options.launched;
   DesktopReport report;
 
   InputScript script;
@@ -215,6 +216,12 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   int exitCode = 0;
   bool quit = false;
   const long lastScripted = script.lastFrame();
+  double presentMs = 0;
+  double refreshRate = 60;
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl.window), &mode) == 0 &&
+      mode.refresh_rate >= 30)
+    refreshRate = mode.refresh_rate;
 
   for (long frame = 0; !quit; ++frame) {
     const auto frameStart = Clock::now();
@@ -228,7 +235,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) box = letterbox();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        box = letterbox();
       if (input.handle(e, box, draw.layout, draw.view)) quit = true;
     }
     if (input.fullscreenToggleRequested()) {
@@ -238,13 +246,14 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     input.sendAxes();
     if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
 
-    double dt = options.fixedStep ? 1.0 / 60.0 : std::chrono::duration<double>(frameStart - lastFrame).count();
+    double dt = options.fixedStep ? 1.0 / 60.0
+                                  : std::chrono::duration<double>(frameStart - lastFrame).count();
     if (frame == 0 && !options.fixedStep) dt = 1.0 / 60.0;
     if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
     lastFrame = frameStart;
     if (frame > 0 || !draw.built) engine.runFrame(dt);
 
-    input.drawOverlay(draw.list, draw.layout);
+    input.drawOverlay(draw.list, draw.layout, hooks.controlsPanel);
     if (options.showFrameTimes) FrameTimesOverlay(draw.list, fpsShown, msShown);
     canvas.draw(draw.list, box);
     const double workMs = Ms(Clock::now() - frameStart);
@@ -254,7 +263,9 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
       std::size_t n = std::min<std::size_t>(30, work.size());
       for (std::size_t i = work.size() - n; i < work.size(); ++i) sum += work[i];
       msShown = sum / static_cast<double>(n);
-      fpsShown = msShown > 0 ? 1000.0 / std::max(msShown, sdl.vsync ? 1000.0 / 60 : 0.0) : 0;
+      fpsShown = msShown > 0
+                     ? 1000.0 / std::max(msShown, options.fixedStep ? 0.0 : 1000.0 / refreshRate)
+                     : 0;
     }
 
     for (const ScriptLine* line : scriptLines) {
@@ -276,17 +287,24 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
       report.screenshotWritten = Screenshot(sdl.renderer, options.screenshotPath);
       if (!report.screenshotWritten) exitCode = 2;
     }
+    const auto presentStart = Clock::now();
     SDL_RenderPresent(sdl.renderer);
+    // A present that waits for the display is vertical sync at work; renderers that only claim
+    // it (the software one) return at once.
+    presentMs = presentMs * 0.9 + Ms(Clock::now() - presentStart) * 0.1;
     if (frame == 0) report.startToFirstFrameMs = Ms(Clock::now() - launched);
     if (hooks.afterFrame) hooks.afterFrame(engine, frame);
     report.frames = frame + 1;
     if (lastOne) break;
     // A scripted run ends after its last line unless told how many frames to run.
     if (options.frames <= 0 && !options.inputScript.empty() && frame >= lastScripted) break;
-    // Without vertical sync, hold the frame to 60 per second.
-    if (!options.fixedStep && !sdl.vsync) {
+    // Without vertical sync, hold the frame to the display's rate (60 per second if unknown).
+    if (!options.fixedStep && !(sdl.vsync && presentMs > 2.0)) {
+      const double frameMs = 1000.0 / refreshRate;
       const double spent = Ms(Clock::now() - frameStart);
-      if (spent < 1000.0 / 60.0) SDL_Delay(static_cast<Uint32>(1000.0 / 60.0 - spent));
+      if (spent < frameMs - 1.5) SDL_Delay(static_cast<Uint32>(frameMs - 1.5 - spent));
+      while (Ms(Clock::now() - frameStart) < frameMs) {
+      }
     }
   }
 

@@ -33,7 +33,8 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
   auto* audio = static_cast<SdlAudio*>(self);
-  audio->mixer_->render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * 2));
+  audio->mixer_->render(reinterpret_cast<float*>(stream),
+                        bytes / static_cast<int>(sizeof(float) * 2));
 }
 
 }  // namespace aloft

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -29,6 +30,8 @@ std::string FindDefaultFont() {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath, bool rasterise)
     : renderer_(renderer), fontPath_(std::move(fontPath)), rasterise_(rasterise) {
+  // Bands of rows are drawn side by side; a few threads are plenty for one screen.
+  threads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6);
   if (fontPath_.empty()) fontPath_ = FindDefaultFont();
   if (fontPath_.empty()) Log::warn("desktop", "no font found: texts are not drawn");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -79,8 +82,10 @@ const SdlCanvas::TextTexture* SdlCanvas::text(const TextRun& run, float scale) {
       if (!argb) return nullptr;
       t.coverage.resize(static_cast<std::size_t>(t.w) * t.h);
       for (int y = 0; y < t.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < t.w; ++x) t.coverage[static_cast<std::size_t>(y) * t.w + x] = row[x] >> 24;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < t.w; ++x)
+          t.coverage[static_cast<std::size_t>(y) * t.w + x] = row[x] >> 24;
       }
       SDL_FreeSurface(argb);
     } else {
@@ -106,9 +111,18 @@ void SdlCanvas::drawText(const TextRun& run, const Letterbox& box) {
     const int px = static_cast<int>(std::lround(x - box.offsetX));
     const int py = static_cast<int>(std::lround(a.y - t->h * 0.5f - box.offsetY));
     const int sh = static_cast<int>(std::max(1.0f, box.scale * 1.5f));
-    Color shadow{0, 0, 0, run.color.a * 0.55f};
-    raster_.mask(t->coverage.data(), t->w, t->h, t->w, px + sh, py + sh, shadow);
-    raster_.mask(t->coverage.data(), t->w, t->h, t->w, px, py, run.color);
+    RasterOp op;
+    op.coverage = t->coverage.data();
+    op.maskWidth = op.pitch = t->w;
+    op.maskHeight = t->h;
+    op.x = px + sh;
+    op.y = py + sh;
+    op.colour = {0, 0, 0, run.color.a * 0.55f};
+    ops_.push_back(op);
+    op.x = px;
+    op.y = py;
+    op.colour = run.color;
+    ops_.push_back(op);
     return;
   }
   SDL_FRect dst{x, a.y - t->h * 0.5f, static_cast<float>(t->w), static_cast<float>(t->h)};
@@ -142,8 +156,8 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
   if (w <= 0 || h <= 0) return;
   if (w != frameW_ || h != frameH_ || !frame_texture_) {
     if (frame_texture_) SDL_DestroyTexture(frame_texture_);
-    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, w, h);
+    frame_texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     frameW_ = w;
     frameH_ = h;
     raster_.resize(w, h);
@@ -151,20 +165,28 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
   // Draw straight into the texture's memory where the renderer lends it.
   void* locked = nullptr;
   int pitch = 0;
-  const bool lent = frame_texture_ && SDL_LockTexture(frame_texture_, nullptr, &locked, &pitch) == 0;
-  if (lent) raster_.attach(static_cast<std::uint32_t*>(locked), w, h, pitch / 4);
-  else if (!raster_.ownsPixels() || raster_.width() != w) raster_.resize(w, h);
+  const bool lent =
+      frame_texture_ && SDL_LockTexture(frame_texture_, nullptr, &locked, &pitch) == 0;
+  if (lent)
+    raster_.attach(static_cast<std::uint32_t*>(locked), w, h, pitch / 4);
+  else if (!raster_.ownsPixels() || raster_.width() != w)
+    raster_.resize(w, h);
   raster_.clear(list.clearColor);
   for (const auto& batch : list.batches()) {
-    if (batch.kind == DrawBatch::Kind::Text) drawText(batch.text, box);
-    else raster_.triangles(batch.vertices, box.scale, {0, 0});
+    if (batch.kind == DrawBatch::Kind::Text)
+      drawText(batch.text, box);
+    else
+      raster_.triangles(batch.vertices, box.scale, {0, 0});
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!frame_texture_) return;
-  if (lent) SDL_UnlockTexture(frame_texture_);
-  else SDL_UpdateTexture(frame_texture_, nullptr, raster_.pixels(), raster_.pitch() * 4);
-  SDL_Rect dst{static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)), w, h};
+  if (lent)
+    SDL_UnlockTexture(frame_texture_);
+  else
+    SDL_UpdateTexture(frame_texture_, nullptr, raster_.pixels(), raster_.pitch() * 4);
+  SDL_Rect dst{static_cast<int>(std::lround(box.offsetX)),
+               static_cast<int>(std::lround(box.offsetY)), w, h};
   SDL_RenderCopy(renderer_, frame_texture_, nullptr, &dst);
 }
 
@@ -182,7 +204,8 @@ void SdlCanvas::draw(const DrawList& list, const Letterbox& box) {
   SDL_FRect screen{box.offsetX, box.offsetY, kReferenceWidth * box.scale,
                    kReferenceHeight * box.scale};
   SDL_RenderFillRectF(renderer_, &screen);
-  SDL_Rect clip{static_cast<int>(std::floor(box.offsetX)), static_cast<int>(std::floor(box.offsetY)),
+  SDL_Rect clip{static_cast<int>(std::floor(box.offsetX)),
+                static_cast<int>(std::floor(box.offsetY)),
                 static_cast<int>(std::ceil(kReferenceWidth * box.scale)),
                 static_cast<int>(std::ceil(kReferenceHeight * box.scale))};
   SDL_RenderSetClipRect(renderer_, &clip);

@@ -59,6 +59,8 @@ class SdlCanvas {
   std::vector<SDL_Vertex> vertices_;
   bool rasterise_ = false;
   Raster raster_;
+  std::vector<RasterOp> ops_;
+  int threads_ = 1;
   SDL_Texture* frame_texture_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   std::uint64_t frame_ = 0;

@@ -6,8 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/render/Painter.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Painter.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -57,7 +57,8 @@ VirtualJoystick* ShownJoystick(Engine& engine) {
 // Reference pixels to the world position of a point in the canvas above `o`.
 Vec3 CanvasPointToWorld(const GameObject& o, Vec2 ref) {
   Vec3 local{ref.x - kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - ref.y, 0};
-  if (auto* canvas = o.getComponentInParent<Canvas>()) return canvas->transform().transformPoint(local);
+  if (auto* canvas = o.getComponentInParent<Canvas>())
+    return canvas->transform().transformPoint(local);
   return local;
 }
 
@@ -143,15 +144,17 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
       return true;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        pointerDown(kMousePointer, box.toReference({static_cast<float>(e.button.x),
-                                                   static_cast<float>(e.button.y)}),
-                    layout, view);
+        pointerDown(
+            kMousePointer,
+            box.toReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}),
+            layout, view);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
-        pointerMove(kMousePointer, box.toReference({static_cast<float>(e.motion.x),
-                                                   static_cast<float>(e.motion.y)}),
-                    view);
+        pointerMove(
+            kMousePointer,
+            box.toReference({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}),
+            view);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -162,9 +165,12 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
     case SDL_FINGERUP: {
       Vec2 win{e.tfinger.x * box.windowWidth, e.tfinger.y * box.windowHeight};
       long id = static_cast<long>(e.tfinger.fingerId & 0x7fffffff);
-      if (e.type == SDL_FINGERDOWN) pointerDown(id, box.toReference(win), layout, view);
-      else if (e.type == SDL_FINGERMOTION) pointerMove(id, box.toReference(win), view);
-      else pointerUp(id, view);
+      if (e.type == SDL_FINGERDOWN)
+        pointerDown(id, box.toReference(win), layout, view);
+      else if (e.type == SDL_FINGERMOTION)
+        pointerMove(id, box.toReference(win), view);
+      else
+        pointerUp(id, view);
       break;
     }
     case SDL_KEYDOWN:
@@ -176,17 +182,32 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
         break;
       }
       switch (k) {
-        case SDLK_a: case SDLK_LEFT: left_ = down; break;
-        case SDLK_d: case SDLK_RIGHT: right_ = down; break;
-        case SDLK_w: case SDLK_UP: up_ = down; break;
-        case SDLK_s: case SDLK_DOWN: down_ = down; break;
-        default: break;
+        case SDLK_a:
+        case SDLK_LEFT:
+          left_ = down;
+          break;
+        case SDLK_d:
+        case SDLK_RIGHT:
+          right_ = down;
+          break;
+        case SDLK_w:
+        case SDLK_UP:
+          up_ = down;
+          break;
+        case SDLK_s:
+        case SDLK_DOWN:
+          down_ = down;
+          break;
+        default:
+          break;
       }
       if (e.key.repeat) break;
       for (auto& b : bindings_)
         if (SDL_GetKeyFromName(b.key.c_str()) == k) {
-          if (down) press(b, static_cast<int>(k));
-          else release(static_cast<int>(k));
+          if (down)
+            press(b, static_cast<int>(k));
+          else
+            release(static_cast<int>(k));
           break;
         }
       break;
@@ -232,10 +253,12 @@ void SdlInput::sendAxes() {
       axes = {d.x, -d.y};  // the screen's y grows downward
       fromTouch = true;
       if (VirtualJoystick* j = p.stick.get())
-        if (GameObject* knob = j->knob.get()) knob->transform().localPosition = {d.x * radius, -d.y * radius, 0};
+        if (GameObject* knob = j->knob.get())
+          knob->transform().localPosition = {d.x * radius, -d.y * radius, 0};
     }
   if (!fromTouch) {
-    Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+    Vec2 keys{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f),
+              (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
     if (keys.length() > 1) keys = keys.normalized();
     axes = keys.length() > 0 ? keys : stick_;
   }
@@ -243,7 +266,8 @@ void SdlInput::sendAxes() {
   engine_.input().setAxisRaw("Vertical", axes.y);
 }
 
-void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout) {
+void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout,
+                           const std::string& controlsPanel) {
   Painter p(list, Affine{});
   for (const auto& [id, ptr] : pointers_) {
     if (!ptr.joystick || ptr.stick.get()) continue;  // the scene draws its own joystick
@@ -269,6 +293,32 @@ void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout) {
     run.anchor = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
     list.text(run);
   }
+  // The controls panel (a help screen of the fight) lists the keys under its own lines.
+  GameObject* panel = controlsPanel.empty() ? nullptr : engine_.find(controlsPanel);
+  if (!panel) return;
+  const UiElement* box = nullptr;
+  for (const auto& e : layout.ui) {
+    GameObject* o = e.object.get();
+    if (!o || (o != panel && !o->isDescendantOf(*panel))) continue;
+    const float w = e.max.x - e.min.x;
+    if (w < kReferenceWidth * 0.95f && (!box || w > box->max.x - box->min.x)) box = &e;
+  }
+  std::string keys = "Keys: W A S D fly";
+  for (const auto& b : bindings_)
+    if (!b.action.empty()) keys += "   " + b.label + " " + b.action;
+  // Under the panel, on a strip of its own.
+  const float width = box ? std::min(kReferenceWidth - 20, (box->max.x - box->min.x) + 200) : 900;
+  const float centreX = box ? (box->min.x + box->max.x) * 0.5f : kReferenceWidth * 0.5f;
+  const float top = box ? std::min(box->max.y + 8, kReferenceHeight - 58) : kReferenceHeight - 70;
+  p.roundedRect({centreX - width * 0.5f, top}, {centreX + width * 0.5f, top + 50}, 10,
+                Fill::Solid({0.04f, 0.04f, 0.07f, 0.85f}));
+  TextRun run;
+  run.text = keys;
+  run.pixelSize = 18;
+  run.color = {1, 0.95f, 0.6f, 1};
+  run.boxWidth = width - 24;
+  run.anchor = {centreX, top + 25};
+  list.text(run);
 }
 
 }  // namespace aloft

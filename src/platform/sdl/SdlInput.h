@@ -33,8 +33,9 @@ class SdlInput {
   // Sends the joystick axes for this frame (call once per frame, before the engine's frame).
   void sendAxes();
   bool fullscreenToggleRequested();
-  // The floating joystick and the keys of the shown buttons, over the frame.
-  void drawOverlay(DrawList& list, const FrameLayout& layout);
+  // The floating joystick and the keys of the shown buttons, over the frame; the key list in the
+  // panel named `controlsPanel` while it is shown.
+  void drawOverlay(DrawList& list, const FrameLayout& layout, const std::string& controlsPanel);
 
   static constexpr float kJoystickRadius = 90;  // reference pixels for a full deflection
 

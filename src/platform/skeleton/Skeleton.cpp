@@ -65,8 +65,10 @@ Pose SkeletonAnimation::currentPose(double time) {
   }
   if (blendStart_ >= 0 && blendSeconds > 0) {
     float t = static_cast<float>((time - blendStart_) / blendSeconds);
-    if (t >= 1) blendStart_ = -1;
-    else pose = BlendPoses(from_, pose, t);
+    if (t >= 1)
+      blendStart_ = -1;
+    else
+      pose = BlendPoses(from_, pose, t);
   }
   last_ = pose;
   return pose;

@@ -110,7 +110,8 @@ SkeletonData ParseSkeleton(std::string_view name, const std::string& text,
       if (b.contains("parent")) {
         bone.parent = d.boneIndex(b["parent"].get<std::string>());
         if (bone.parent < 0)
-          throw std::runtime_error("bone '" + bone.name + "' names an unknown parent (parents come first)");
+          throw std::runtime_error("bone '" + bone.name +
+                                   "' names an unknown parent (parents come first)");
       }
       bone.position = {Num(b, "x", 0), Num(b, "y", 0)};
       bone.rotation = Num(b, "rotation", 0);
@@ -127,8 +128,10 @@ SkeletonData ParseSkeleton(std::string_view name, const std::string& text,
       if (slot.bone < 0) throw std::runtime_error("slot '" + slot.name + "' names an unknown bone");
       slot.shape = s.value("shape", "limb");
       if (s.contains("color")) {
-        if (s["color"].is_string()) slot.colorKey = s["color"].get<std::string>();
-        else slot.color = ReadColor(s["color"]);
+        if (s["color"].is_string())
+          slot.colorKey = s["color"].get<std::string>();
+        else
+          slot.color = ReadColor(s["color"]);
       }
       slot.width = Num(s, "width", 0.1f);
       slot.widthEnd = Num(s, "widthEnd", slot.width);
@@ -137,7 +140,8 @@ SkeletonData ParseSkeleton(std::string_view name, const std::string& text,
       slot.radii = {Num(s, "rx", slot.radius), Num(s, "ry", slot.radius)};
       slot.shade = Num(s, "shade", 1);
       if (s.contains("points"))
-        for (const auto& p : s["points"]) slot.points.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+        for (const auto& p : s["points"])
+          slot.points.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
       d.slots.push_back(slot);
     }
   }

@@ -65,7 +65,8 @@ void Hair(Painter& p, const std::string& style, float r, Color hair, float grow)
   }
   if (style == "ponytail") {
     cap(20, 200, r * 0.06f);
-    p.capsule({-r * 0.9f, r * 0.35f}, {-r * 1.9f, -r * 0.5f}, r * 0.55f + grow * 2, r * 0.2f + grow * 2, hair);
+    p.capsule({-r * 0.9f, r * 0.35f}, {-r * 1.9f, -r * 0.5f}, r * 0.55f + grow * 2,
+              r * 0.2f + grow * 2, hair);
     return;
   }
   if (style == "bun") {
@@ -96,14 +97,16 @@ void Face(Painter& p, float r, const FigureContext& fx) {
   p.ellipse({r * 0.5f, r * 0.12f}, {r * 0.2f, r * 0.16f}, Fill::Solid(eyeWhite));
   p.circle({r * 0.6f, r * 0.1f}, r * 0.09f, eye);
   p.line({r * 0.3f, r * 0.34f}, {r * 0.72f, r * 0.3f}, r * 0.08f, fx.outline);  // brow
-  p.line({r * 0.45f, -r * 0.45f}, {r * 0.75f, -r * 0.4f}, r * 0.06f, Shade(fx.key("skin", {1, 0.8f, 0.65f, 1}), 0.55f));
+  p.line({r * 0.45f, -r * 0.45f}, {r * 0.75f, -r * 0.4f}, r * 0.06f,
+         Shade(fx.key("skin", {1, 0.8f, 0.65f, 1}), 0.55f));
 }
 
 void Headband(Painter& p, float r, const FigureContext& fx, float grow) {
   Color band = fx.key("band", {0.6f, 0.15f, 0.2f, 1});
-  p.roundedRect({-r * 1.02f - grow, r * 0.3f - grow}, {r * 1.02f + grow, r * 0.52f + grow}, r * 0.08f,
-                Fill::Solid(band));
-  p.capsule({-r * 1.0f, r * 0.43f}, {-r * 1.6f, r * 0.1f}, r * 0.16f + grow * 2, r * 0.08f + grow * 2, band);
+  p.roundedRect({-r * 1.02f - grow, r * 0.3f - grow}, {r * 1.02f + grow, r * 0.52f + grow},
+                r * 0.08f, Fill::Solid(band));
+  p.capsule({-r * 1.0f, r * 0.43f}, {-r * 1.6f, r * 0.1f}, r * 0.16f + grow * 2,
+            r * 0.08f + grow * 2, band);
 }
 
 void DrawSlot(Painter& p, const SlotData& slot, const BoneData& bone, const FigureContext& fx,
@@ -118,14 +121,21 @@ void DrawSlot(Painter& p, const SlotData& slot, const BoneData& bone, const Figu
   } else if (shape == "torso") {
     float w0 = slot.width * 0.5f + grow, w1 = slot.widthEnd * 0.5f + grow;
     float e = grow;
-    p.polygon({{-e - 0.02f, -w0 * 0.9f}, {-e, w0}, {len * 0.55f, (w0 + w1) * 0.5f},
-               {len + e, w1}, {len + e + 0.04f, 0}, {len + e, -w1}, {len * 0.55f, -(w0 + w1) * 0.5f}},
+    p.polygon({{-e - 0.02f, -w0 * 0.9f},
+               {-e, w0},
+               {len * 0.55f, (w0 + w1) * 0.5f},
+               {len + e, w1},
+               {len + e + 0.04f, 0},
+               {len + e, -w1},
+               {len * 0.55f, -(w0 + w1) * 0.5f}},
               Fill::Solid(c));
     if (!outlinePass) {
       Color belt = fx.key("belt", Shade(c, 0.6f));
       p.rect({len * 0.05f, -w0 * 0.98f}, {len * 0.16f, w0 * 0.98f}, belt);
       Color accent = fx.key("accent", Shade(c, 1.25f));
-      p.polygon({{len * 0.55f, -(w0 + w1) * 0.25f}, {len * 0.98f, -w1 * 0.2f}, {len * 0.98f, w1 * 0.5f},
+      p.polygon({{len * 0.55f, -(w0 + w1) * 0.25f},
+                 {len * 0.98f, -w1 * 0.2f},
+                 {len * 0.98f, w1 * 0.5f},
                  {len * 0.55f, (w0 + w1) * 0.1f}},
                 Fill::Solid(accent));
     }
@@ -144,7 +154,10 @@ void DrawSlot(Painter& p, const SlotData& slot, const BoneData& bone, const Figu
       }
       Face(face, r, fx);
       if (fx.data.hairStyle(fx.skin) == "mask")
-        face.polygon({{-r * 0.1f, -r * 0.1f}, {r * 1.02f, -r * 0.1f}, {r * 0.9f, -r * 0.7f}, {0, -r * 0.95f}},
+        face.polygon({{-r * 0.1f, -r * 0.1f},
+                      {r * 1.02f, -r * 0.1f},
+                      {r * 0.9f, -r * 0.7f},
+                      {0, -r * 0.95f}},
                      Fill::Solid(fx.key("mask", {0.2f, 0.2f, 0.25f, 1})));
     }
     if (hair != "long" && hair != "ponytail" && hair != "hood" && hair != "mask")
@@ -236,15 +249,15 @@ void DrawSkeleton(SkeletonAnimation& s, const Affine& objectToWorld, const Affin
       const float a = static_cast<float>(i) * 0.9f + static_cast<float>(time) * 3;
       const float h = unit * (0.55f + 0.25f * static_cast<float>(std::sin(time * 9 + i * 1.7)));
       Vec2 base = centre + Vec2{std::cos(a) * unit * 0.25f, -unit * 0.35f};
-      screen.capsule(base, base + Vec2{std::sin(a) * unit * 0.1f, -h}, unit * 0.16f, unit * 0.02f, flame);
+      screen.capsule(base, base + Vec2{std::sin(a) * unit * 0.1f, -h}, unit * 0.16f, unit * 0.02f,
+                     flame);
     }
   }
   if (auto* ghost = s.gameObject().getComponent<GhostTrail>()) {
     ghost->record(tris, time);
     for (const auto& g : ghost->ghosts()) {
-      float fade = ghost->fadeSeconds > 0
-                       ? 1 - static_cast<float>((time - g.born) / ghost->fadeSeconds)
-                       : 0;
+      float fade =
+          ghost->fadeSeconds > 0 ? 1 - static_cast<float>((time - g.born) / ghost->fadeSeconds) : 0;
       Color c = ghost->color;
       c.a *= Clamp01(fade);
       emit(g.triangles, c);

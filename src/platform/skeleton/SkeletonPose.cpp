@@ -282,21 +282,22 @@ PoseKind ClassifyState(std::string_view state) {
   if (Has(s, "hurtback") || Has(s, "knock")) return PoseKind::KnockBack;
   if (Has(s, "kneel")) return PoseKind::Kneel;
   if (Has(s, "hurt") || Has(s, "hart") || Has(s, "e_h") || Has(s, "damage") ||
-      (s.size() <= 3 && s[0] == 'h' && s.size() >= 2 && std::isdigit(static_cast<unsigned char>(s[1]))))
+      (s.size() <= 3 && s[0] == 'h' && s.size() >= 2 &&
+       std::isdigit(static_cast<unsigned char>(s[1]))))
     return PoseKind::Hurt;
   if (Has(s, "tranform") || Has(s, "transform")) return PoseKind::Transform;
   if (Has(s, "chakra") || Has(s, "charge") || Has(s, "load")) return PoseKind::Charge;
   if (Has(s, "block") || Has(s, "shield") || Has(s, "guard")) return PoseKind::Block;
   if (Has(s, "sign")) return PoseKind::HandSign;
   if (Has(s, "shuriken") || Has(s, "throw") || Has(s, "shoot")) return PoseKind::Throw;
-  if (Has(s, "jutsu") || Has(s, "special") || Has(s, "beam") || Has(s, "solen") ||
-      Has(s, "fire") || Has(s, "flame") || Has(s, "wave") || s == "sp")
+  if (Has(s, "jutsu") || Has(s, "special") || Has(s, "beam") || Has(s, "solen") || Has(s, "fire") ||
+      Has(s, "flame") || Has(s, "wave") || s == "sp")
     return PoseKind::Cast;
   if (s == "it" || Has(s, "teleport") || Has(s, "instent") || Has(s, "instant"))
     return PoseKind::Teleport;
   if (Has(s, "kick")) return PoseKind::Kick;
-  if (Has(s, "attack") || Has(s, "atk") || Has(s, "punch") || Has(s, "combo") ||
-      Has(s, "strike") || Has(s, "hit"))
+  if (Has(s, "attack") || Has(s, "atk") || Has(s, "punch") || Has(s, "combo") || Has(s, "strike") ||
+      Has(s, "hit"))
     return StrikeVariant(s) >= 4 ? PoseKind::Kick : PoseKind::Strike;
   if (Has(s, "win") || Has(s, "victory")) return PoseKind::Victory;
   if (Has(s, "fly") || Has(s, "move") || Has(s, "run") || Has(s, "walk") || Has(s, "dash"))
@@ -317,31 +318,62 @@ Pose ComputePose(const SkeletonData& skeleton, const PoseInput& in) {
   Pose pose;
   pose.rotation.assign(skeleton.bones.size(), 0.0f);
   Rig r{skeleton, pose};
-  const float phase = in.normalized > 0 ? std::fmod(in.normalized, 1.0f) : std::fmod(in.stateTime / 0.45f, 1.0f);
+  const float phase =
+      in.normalized > 0 ? std::fmod(in.normalized, 1.0f) : std::fmod(in.stateTime / 0.45f, 1.0f);
   PoseKind kind = ClassifyState(in.state);
   if (in.blocking && (kind == PoseKind::Idle || kind == PoseKind::Fly)) kind = PoseKind::Block;
   if (in.flying && kind == PoseKind::Idle) kind = PoseKind::Fly;
   pose.kind = kind;
   switch (kind) {
-    case PoseKind::Idle: Guard(r, in.time); break;
-    case PoseKind::Fly: Flying(r, in.time); break;
-    case PoseKind::Strike: Strike(r, StrikeVariant(in.state), phase); break;
-    case PoseKind::Kick: Kick(r, StrikeVariant(in.state), phase); break;
-    case PoseKind::Hurt: Hurt(r, Clamp01(in.normalized > 0 ? in.normalized : in.stateTime / 0.4f), in.time); break;
-    case PoseKind::KnockBack: KnockBack(r, in.normalized > 0 ? in.normalized : in.stateTime / 0.6f); break;
-    case PoseKind::Kneel: Kneel(r, in.time); break;
-    case PoseKind::Dead: Lying(r); break;
-    case PoseKind::Block: Block(r, in.time); break;
-    case PoseKind::Charge: Charge(r, in.time); break;
-    case PoseKind::Cast: Cast(r, in.stateTime, in.time); break;
-    case PoseKind::HandSign: HandSign(r, in.time); break;
-    case PoseKind::Throw: Throw(r, phase); break;
+    case PoseKind::Idle:
+      Guard(r, in.time);
+      break;
+    case PoseKind::Fly:
+      Flying(r, in.time);
+      break;
+    case PoseKind::Strike:
+      Strike(r, StrikeVariant(in.state), phase);
+      break;
+    case PoseKind::Kick:
+      Kick(r, StrikeVariant(in.state), phase);
+      break;
+    case PoseKind::Hurt:
+      Hurt(r, Clamp01(in.normalized > 0 ? in.normalized : in.stateTime / 0.4f), in.time);
+      break;
+    case PoseKind::KnockBack:
+      KnockBack(r, in.normalized > 0 ? in.normalized : in.stateTime / 0.6f);
+      break;
+    case PoseKind::Kneel:
+      Kneel(r, in.time);
+      break;
+    case PoseKind::Dead:
+      Lying(r);
+      break;
+    case PoseKind::Block:
+      Block(r, in.time);
+      break;
+    case PoseKind::Charge:
+      Charge(r, in.time);
+      break;
+    case PoseKind::Cast:
+      Cast(r, in.stateTime, in.time);
+      break;
+    case PoseKind::HandSign:
+      HandSign(r, in.time);
+      break;
+    case PoseKind::Throw:
+      Throw(r, phase);
+      break;
     case PoseKind::Teleport:
       Guard(r, in.time);
       pose.alpha = 0.35f + 0.35f * std::fabs(Wave(in.time, 6));
       break;
-    case PoseKind::Transform: Transforming(r, in.time); break;
-    case PoseKind::Victory: Victory(r, in.time); break;
+    case PoseKind::Transform:
+      Transforming(r, in.time);
+      break;
+    case PoseKind::Victory:
+      Victory(r, in.time);
+      break;
   }
   return pose;
 }

@@ -14,8 +14,22 @@ namespace aloft {
 struct SkeletonData;
 
 enum class PoseKind {
-  Idle, Fly, Strike, Kick, Hurt, KnockBack, Kneel, Dead, Block, Charge, Cast, HandSign, Throw,
-  Teleport, Transform, Victory
+  Idle,
+  Fly,
+  Strike,
+  Kick,
+  Hurt,
+  KnockBack,
+  Kneel,
+  Dead,
+  Block,
+  Charge,
+  Cast,
+  HandSign,
+  Throw,
+  Teleport,
+  Transform,
+  Victory
 };
 
 struct Pose {
@@ -28,12 +42,12 @@ struct Pose {
 };
 
 struct PoseInput {
-  std::string state;    // the animator's current state ("" without an animator)
-  float stateTime = 0;  // seconds into it
-  float normalized = 0; // share of its clip, may exceed 1 for loops
-  bool flying = false;  // the animator says the fighter moves or flies
+  std::string state;     // the animator's current state ("" without an animator)
+  float stateTime = 0;   // seconds into it
+  float normalized = 0;  // share of its clip, may exceed 1 for loops
+  bool flying = false;   // the animator says the fighter moves or flies
   bool blocking = false;
-  double time = 0;      // a running clock for breathing and flicker
+  double time = 0;  // a running clock for breathing and flicker
 };
 
 PoseKind ClassifyState(std::string_view state);

@@ -35,7 +35,8 @@ class CameraTest : public ::testing::Test {
   bool inView(Vec2 p, float margin) {
     const CameraView& v = brain().view();
     const float halfH = v.orthographicSize, halfW = halfH * kViewAspect;
-    return std::fabs(p.x - v.centre.x) <= halfW - margin && std::fabs(p.y - v.centre.y) <= halfH - margin;
+    return std::fabs(p.x - v.centre.x) <= halfW - margin &&
+           std::fabs(p.y - v.centre.y) <= halfH - margin;
   }
 };
 

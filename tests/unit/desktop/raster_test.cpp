@@ -76,7 +76,7 @@ TEST(Raster, ShapesPartlyOrWhollyOutsideAreClipped) {
   r.clear({0, 0, 0, 1});
   r.triangles(Draw([](Painter& p) {
                 p.rect({-1e6f, -1e6f}, {1e6f, 10}, Color{1, 1, 1, 1});  // huge, covers the top half
-                p.circle({-500, -500}, 30, {1, 0, 0, 1});           // nowhere near
+                p.circle({-500, -500}, 30, {1, 0, 0, 1});               // nowhere near
               }),
               1, {0, 0});
   EXPECT_EQ(At(r, 0, 0), 0xFFFFFFFFu);

@@ -21,7 +21,8 @@ class SceneDrawerTest : public ::testing::Test {
   DrawList list;
   FrameLayout layout;
 
-  ShapeRenderer& shape(const char* name, Color c, int order, float z = 0, GameObject* parent = nullptr) {
+  ShapeRenderer& shape(const char* name, Color c, int order, float z = 0,
+                       GameObject* parent = nullptr) {
     GameObject& o = engine.createObject(name, parent);
     o.transform().localPosition = {0, 0, z};
     auto& s = o.addComponent<ShapeRenderer>();

@@ -69,18 +69,30 @@ TEST(SkeletonData, MissingFileGivesAStandInFigure) {
 
 TEST(SkeletonPose, FighterStatesLookLikeWhatTheyAre) {
   const std::vector<std::pair<std::string, PoseKind>> cases = {
-      {"idel", PoseKind::Idle},          {"fly", PoseKind::Fly},
-      {"block", PoseKind::Block},        {"attack_1", PoseKind::Strike},
-      {"attack_3", PoseKind::Strike},    {"attack_4", PoseKind::Kick},
-      {"attack_5", PoseKind::Kick},      {"h1", PoseKind::Hurt},
-      {"E_H4", PoseKind::Hurt},          {"hart", PoseKind::Hurt},
-      {"hurt _2", PoseKind::Hurt},       {"hurtBack", PoseKind::KnockBack},
-      {"kneeling", PoseKind::Kneel},     {"died", PoseKind::Dead},
-      {"Chakra_load", PoseKind::Charge}, {"Tranformation", PoseKind::Transform},
-      {"handsign", PoseKind::HandSign},  {"shuriken_shoot", PoseKind::Throw},
-      {"sp", PoseKind::Cast},            {"jutsu_2", PoseKind::Cast},
-      {"fire_flame", PoseKind::Cast},    {"IT", PoseKind::Teleport},
-      {"Instent_transmission", PoseKind::Teleport}, {"", PoseKind::Idle}};
+      {"idel", PoseKind::Idle},
+      {"fly", PoseKind::Fly},
+      {"block", PoseKind::Block},
+      {"attack_1", PoseKind::Strike},
+      {"attack_3", PoseKind::Strike},
+      {"attack_4", PoseKind::Kick},
+      {"attack_5", PoseKind::Kick},
+      {"h1", PoseKind::Hurt},
+      {"E_H4", PoseKind::Hurt},
+      {"hart", PoseKind::Hurt},
+      {"hurt _2", PoseKind::Hurt},
+      {"hurtBack", PoseKind::KnockBack},
+      {"kneeling", PoseKind::Kneel},
+      {"died", PoseKind::Dead},
+      {"Chakra_load", PoseKind::Charge},
+      {"Tranformation", PoseKind::Transform},
+      {"handsign", PoseKind::HandSign},
+      {"shuriken_shoot", PoseKind::Throw},
+      {"sp", PoseKind::Cast},
+      {"jutsu_2", PoseKind::Cast},
+      {"fire_flame", PoseKind::Cast},
+      {"IT", PoseKind::Teleport},
+      {"Instent_transmission", PoseKind::Teleport},
+      {"", PoseKind::Idle}};
   for (const auto& [state, kind] : cases) EXPECT_EQ(ClassifyState(state), kind) << state;
   EXPECT_EQ(StrikeVariant("attack_3"), 3);
   EXPECT_EQ(StrikeVariant("attack"), 1);

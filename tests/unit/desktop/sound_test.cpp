@@ -20,9 +20,10 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Every name the fight plays.
 const std::vector<std::string> kFightSounds = {
-    "hit",     "punch 2",     "punch 3",   "hurt",       "hurt big",
-    "shuriken shoot", "shuriken_blast", "instent", "jutsu", "warning",
-    "SolenCharge", "SolenWave", "Solen_HAAA", "SolenHit", "SolenHitPush", "chakra_load"};
+    "hit",        "punch 2",        "punch 3",        "hurt",
+    "hurt big",   "shuriken shoot", "shuriken_blast", "instent",
+    "jutsu",      "warning",        "SolenCharge",    "SolenWave",
+    "Solen_HAAA", "SolenHit",       "SolenHitPush",   "chakra_load"};
 
 class SoundHolderTest : public ::testing::Test {
  protected:
@@ -126,7 +127,7 @@ TEST(Mixer, AddsVoicesScalesByMasterVolumeAndDropsEndedOnes) {
   m.start(Constant(0.1f, 10), 0.5f, false);
   float out[12];
   m.render(out, 6);
-  EXPECT_NEAR(out[0], 0.25f, 0.01f);   // 0.2 + 0.1 * 0.5, both channels
+  EXPECT_NEAR(out[0], 0.25f, 0.01f);  // 0.2 + 0.1 * 0.5, both channels
   EXPECT_NEAR(out[1], 0.25f, 0.01f);
   EXPECT_NEAR(out[10], 0.05f, 0.01f);  // the short one has ended
   EXPECT_FALSE(m.isPlaying(a));

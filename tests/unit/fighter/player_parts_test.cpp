@@ -171,6 +171,46 @@ TEST_F(PlayerParts, TouchingTheEdgeCollidersRaisesTheEdgeFlags) {
   EXPECT_TRUE(f.flight->EDGE);
 }
 
+TEST_F(PlayerParts, TheArenaClampWhenSwitchedOnChecksEachBoundInTurn) {
+  struct Case {
+    const char* what;
+    Vec3 rightMarker;  // the object tagged "GameEdge_push2"
+    Vec3 from;
+    Vec3 to;
+  };
+  const Vec3 left{-42, 8, 0};      // tagged "GameEdge_push1"
+  const Vec3 topMarker{0, 40, 0};  // the scene's own `GameEdge_push2`
+  const Case cases[] = {
+      {"left of -47: to the right marker's x", {19.5f, 8, 0}, {-50, 10, 0}, {19.5f, 10, 0}},
+      {"right of 24.5: to the left marker's x", {19.5f, 8, 0}, {30, 10, 0}, {-42, 10, 0}},
+      {"a right marker past 24.5 passes it on", {30, 8, 0}, {-50, 10, 0}, {-42, 10, 0}},
+      {"below -2: 150 units/s to the left marker", {19.5f, 8, 0}, {-42, -5, 0}, {-42, -2, 0}},
+      {"above 47: 150 units/s to the top marker", {19.5f, 8, 0}, {0, 50, 0}, {0, 47, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine e{EngineConfig{fx.assets(), fx.data()}};
+    GameObject& push1 = e.createObject("GameEdge_push1");
+    push1.setTag("GameEdge_push1");
+    push1.transform().setPosition(left);
+    GameObject& push2 = e.createObject("GameEdge_push2");
+    push2.setTag("GameEdge_push2");
+    push2.transform().setPosition(c.rightMarker);
+    GameObject& top = e.createObject("top");
+    top.transform().setPosition(topMarker);
+    Fighter f = MakeFighter(e);
+    f.flight->GameEdge_push2 = &top.transform();
+    e.runFrames(1, kStepFrame);
+    EXPECT_FALSE(f.flight->limitingPos);  // dormant unless something switches it on
+    f.flight->limitingPos = true;
+    f.object->transform().setPosition(c.from);
+    e.runFrames(1, kStepFrame);
+    const Vec3 at = f.object->transform().position();
+    EXPECT_NEAR(at.x, c.to.x, 1e-4);
+    EXPECT_NEAR(at.y, c.to.y, 1e-4);
+  }
+}
+
 TEST_F(PlayerParts, TheWalkerWalksByTheSmoothedAxisFacesItsWayAndStopsForTheShield) {
   GameObject& o = engine.createObject("walker");
   auto& body = o.addComponent<Rigidbody2D>();

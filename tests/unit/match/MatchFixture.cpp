@@ -107,9 +107,13 @@ void MatchFixture::StartFight() {
   enemyHealth->Max_health = 100;
   aloft::GameObject& enemyArm = e.createObject("Arm", &enemy);
   enemyArm.setActive(false);  // a hit box switched off between strikes still gets its damage
-  enemyHitBox = &Inert<collision_detection>(e.createObject("Hit box", &enemyArm));
-  enemyHitBox->DamagePlayer = kBaseEnemyStrike;
-  enemyHitBox->DamageEnemy = kBasePlayerStrike;
+  if (simpleEnemyHitBox) {
+    Inert<collision_detection_Enemy>(e.createObject("Hit box", &enemyArm));
+  } else {
+    enemyHitBox = &Inert<collision_detection>(e.createObject("Hit box", &enemyArm));
+    enemyHitBox->DamagePlayer = kBaseEnemyStrike;
+    enemyHitBox->DamageEnemy = kBasePlayerStrike;
+  }
 
   aloft::GameObject& copy = e.instantiate(e.content().resource("Fight/Match"));
   match = copy.getComponent<GamePlayManeger>();

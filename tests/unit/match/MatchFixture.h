@@ -13,6 +13,7 @@
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
 #include "combat/collision_detection.h"
+#include "combat/collision_detection_Enemy.h"
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
@@ -54,6 +55,9 @@ class MatchFixture : public ::testing::Test {
   void Practice();
   void Difficulty(const std::string& name);
 
+  // Set before StartFight: the enemy strikes through the simpler hit box alone.
+  bool simpleEnemyHitBox = false;
+
   aloft::test::TempDir tmp;
   std::unique_ptr<aloft::Engine> engine;
   GameManager* game = nullptr;
@@ -69,7 +73,7 @@ class MatchFixture : public ::testing::Test {
 
   Enemy_Health_Script* enemyHealth = nullptr;
   universal_anemy_attck* ai = nullptr;
-  collision_detection* enemyHitBox = nullptr;
+  collision_detection* enemyHitBox = nullptr;  // null with the simpler hit box
   aloft::Animator* enemyAnimator = nullptr;
 
   GamePlayManeger* match = nullptr;

@@ -51,17 +51,22 @@ const DamageRow kRows[] = {
 };
 // clang-format on
 
-class StrikeDamage : public MatchFixture, public ::testing::WithParamInterface<DamageRow> {};
+class StrikeDamage : public MatchFixture, public ::testing::WithParamInterface<DamageRow> {
+ protected:
+  void Arrange(const DamageRow& row) {
+    const std::string mode = row.mode;
+    if (mode == "VS") Versus();
+    if (mode == "Story") Story(0);
+    if (mode == "Tournament") Tournament(0);
+    if (mode == "Practice") Practice();
+    Difficulty(row.difficulty);
+    game->attackBooster = row.booster;
+  }
+};
 
 TEST_P(StrikeDamage, FollowsModeDifficultyAndBooster) {
   const DamageRow& row = GetParam();
-  const std::string mode = row.mode;
-  if (mode == "VS") Versus();
-  if (mode == "Story") Story(0);
-  if (mode == "Tournament") Tournament(0);
-  if (mode == "Practice") Practice();
-  Difficulty(row.difficulty);
-  game->attackBooster = row.booster;
+  Arrange(row);
 
   StartFight();
 
@@ -69,6 +74,19 @@ TEST_P(StrikeDamage, FollowsModeDifficultyAndBooster) {
   EXPECT_FLOAT_EQ(playerHitBox->DamageEnemy, row.playerStrike);
   // Only the side named in the table changes on each hit box.
   EXPECT_FLOAT_EQ(enemyHitBox->DamageEnemy, kPlayerBase);
+  EXPECT_FLOAT_EQ(playerHitBox->DamagePlayer, kBase);
+}
+
+// An enemy whose hit boxes are all of the simpler kind has no strike damage to set; the
+// player's strike follows the table all the same.
+TEST_P(StrikeDamage, ThePlayersStrikeFollowsTheTableWhateverTheEnemysHitBoxes) {
+  const DamageRow& row = GetParam();
+  Arrange(row);
+  simpleEnemyHitBox = true;
+
+  StartFight();
+
+  EXPECT_FLOAT_EQ(playerHitBox->DamageEnemy, row.playerStrike);
   EXPECT_FLOAT_EQ(playerHitBox->DamagePlayer, kBase);
 }
 
