@@ -49,7 +49,7 @@ struct FightFrame {
     raster.clear(list.clearColor);
     std::vector<RasterOp> ops;
     for (const auto& b : list.batches())
-      if (b.kind == DrawBatch::Kind::Triangles) ops.push_back({&b.vertices});
+      if (b.kind == DrawBatch::Kind::Triangles) ops.push_back(RasterOp{.triangles = &b.vertices});
     raster.draw(ops, 1, {0, 0}, threads);
   }
 };

@@ -216,7 +216,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   int exitCode = 0;
   bool quit = false;
   const long lastScripted = script.lastFrame();
-  double presentMs = 0;
+  double presentMs = 0, gameMs = 0, drawMs = 0;
   double refreshRate = 60;
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl.window), &mode) == 0 &&
@@ -251,11 +251,15 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     if (frame == 0 && !options.fixedStep) dt = 1.0 / 60.0;
     if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
     lastFrame = frameStart;
+    const auto gameStart = Clock::now();
     if (frame > 0 || !draw.built) engine.runFrame(dt);
+    const auto drawStart = Clock::now();
+    gameMs += Ms(drawStart - gameStart);
 
     input.drawOverlay(draw.list, draw.layout, hooks.controlsPanel);
     if (options.showFrameTimes) FrameTimesOverlay(draw.list, fpsShown, msShown);
     canvas.draw(draw.list, box);
+    drawMs += Ms(Clock::now() - drawStart);
     const double workMs = Ms(Clock::now() - frameStart);
     work.push_back(workMs);
     if (frame % 30 == 0 && frame > 0) {
@@ -322,6 +326,10 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   if (!intervals.empty()) {
     std::sort(intervals.begin(), intervals.end());
     report.p99IntervalMs = intervals[std::min(intervals.size() - 1, intervals.size() * 99 / 100)];
+  }
+  if (report.frames > 0) {
+    report.meanGameMs = gameMs / static_cast<double>(report.frames);
+    report.meanDrawMs = drawMs / static_cast<double>(report.frames);
   }
   report.peakMemoryMb = PeakMemoryMb();
   if (!options.frameLog.empty()) {
