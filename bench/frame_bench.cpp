@@ -48,8 +48,12 @@ struct FightFrame {
   void rasterise(int threads = 1) {
     raster.clear(list.clearColor);
     std::vector<RasterOp> ops;
-    for (const auto& b : list.batches())
-      if (b.kind == DrawBatch::Kind::Triangles) ops.push_back(RasterOp{.triangles = &b.vertices});
+    for (const auto& b : list.batches()) {
+      if (b.kind != DrawBatch::Kind::Triangles) continue;
+      RasterOp op;
+      op.triangles = &b.vertices;
+      ops.push_back(op);
+    }
     raster.draw(ops, 1, {0, 0}, threads);
   }
 };
