@@ -85,6 +85,31 @@ bool CheckFigure(const char* what, const Match& m, std::size_t colours) {
   return ok;
 }
 
+// A text run is drawn when enough pixels near its anchor are close to its colour.
+bool CheckText(const aloft::RgbImage& img, const nlohmann::json& run) {
+  const int size = static_cast<int>(run.value("size", 24.0));
+  const std::string text = run.value("text", "");
+  const int width = std::max(size, static_cast<int>(text.size()) * size / 2);
+  const int ax = run["anchor"][0].get<int>(), ay = run["anchor"][1].get<int>();
+  const int align = run.value("alignment", 0);
+  const int x0 = align < 0 ? ax : align > 0 ? ax - width : ax - width / 2;
+  const auto& c = run["colour"];
+  std::size_t pixels = 0, hits = 0;
+  for (int y = std::max(0, ay - size / 2); y < std::min(img.height, ay + size / 2); ++y)
+    for (int x = std::max(0, x0); x < std::min(img.width, x0 + width); ++x) {
+      const auto* p = &img.pixels[(static_cast<std::size_t>(y) * img.width + x) * 3];
+      ++pixels;
+      if (std::abs(p[0] - c[0].get<int>()) <= 40 && std::abs(p[1] - c[1].get<int>()) <= 40 &&
+          std::abs(p[2] - c[2].get<int>()) <= 40)
+        ++hits;
+    }
+  const double share = pixels ? static_cast<double>(hits) / pixels : 0;
+  const bool ok = share >= 0.03;
+  std::printf("text     %s: \"%s\" %.0f%% of its box in its colour (need 3%%)\n", ok ? "ok  " : "FAIL",
+              text.c_str(), share * 100);
+  return ok;
+}
+
 bool Check(const char* what, const Stats& s, std::size_t minDistinct, double maxDominant) {
   const bool ok = s.pixels > 0 && s.distinct >= minDistinct && s.dominantShare <= maxDominant;
   std::printf("%-8s %s: %zu pixels, %zu colours (need %zu), main colour %.0f%% (at most %.0f%%)\n",
@@ -124,6 +149,13 @@ int main(int argc, char** argv) {
     return {b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>()};
   };
   ok &= Check("hud", Measure(img, box("hud")), 40, 0.9);
+  const nlohmann::json& texts = info["hudTexts"];
+  const bool anyText = texts.is_array() && !texts.empty();
+  std::printf("texts    %s: %zu in the HUD\n", anyText ? "ok  " : "FAIL",
+              anyText ? texts.size() : std::size_t{0});
+  ok &= anyText;
+  if (anyText)
+    for (const auto& run : texts) ok &= CheckText(img, run);
   for (const char* who : {"player", "enemy"}) {
     const nlohmann::json& colours = info[std::string(who) + "Colours"];
     ok &= CheckFigure(who, FigureColours(img, box(who), colours),

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -52,6 +53,27 @@ nlohmann::json FighterColours(Engine& engine, const char* tag) {
   return out;
 }
 
+// The HUD's texts as the frame draws them: where each run sits and in which colour, so a check
+// can tell drawn text from an empty box.
+nlohmann::json HudTexts(Engine& engine, const CameraView& view) {
+  DrawList list;
+  FrameLayout layout;
+  BuildFrame(engine, view, list, layout);
+  nlohmann::json out = nlohmann::json::array();
+  auto byte = [](float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); };
+  for (const DrawBatch& batch : list.batches()) {
+    const TextRun& run = batch.text;
+    if (batch.kind != DrawBatch::Kind::Text || run.text.empty() || run.color.a < 0.9f) continue;
+    if (run.anchor.y > 110) continue;
+    out.push_back({{"text", run.text},
+                   {"anchor", {std::lround(run.anchor.x), std::lround(run.anchor.y)}},
+                   {"alignment", run.alignment},
+                   {"size", run.pixelSize},
+                   {"colour", {byte(run.color.r), byte(run.color.g), byte(run.color.b)}}});
+  }
+  return out;
+}
+
 }  // namespace
 
 bool WriteScreenshotInfo(Engine& engine, const std::string& picturePath) {
@@ -63,7 +85,8 @@ bool WriteScreenshotInfo(Engine& engine, const std::string& picturePath) {
                          {"enemy", FighterBox(engine, "enemy", view)},
                          {"playerColours", FighterColours(engine, "Player")},
                          {"enemyColours", FighterColours(engine, "enemy")},
-                         {"hud", {0, 0, 1280, 110}}};
+                         {"hud", {0, 0, 1280, 110}},
+                         {"hudTexts", HudTexts(engine, view)}};
   return WriteFileAtomically(picturePath + ".json", info.dump(1) + "\n");
 }
 

@@ -172,12 +172,18 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
   else if (!raster_.ownsPixels() || raster_.width() != w)
     raster_.resize(w, h);
   raster_.clear(list.clearColor);
+  // Gather the frame as steps (text runs become coverage masks), then draw it in bands.
+  ops_.clear();
   for (const auto& batch : list.batches()) {
-    if (batch.kind == DrawBatch::Kind::Text)
+    if (batch.kind == DrawBatch::Kind::Text) {
       drawText(batch.text, box);
-    else
-      raster_.triangles(batch.vertices, box.scale, {0, 0});
+    } else {
+      RasterOp op;
+      op.triangles = &batch.vertices;
+      ops_.push_back(op);
+    }
   }
+  raster_.draw(ops_, box.scale, {0, 0}, threads_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!frame_texture_) return;
