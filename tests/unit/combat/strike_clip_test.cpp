@@ -16,8 +16,9 @@ namespace {
 class StrikeClipTest : public CombatFixture {
  protected:
   // The enemy straight ahead, 3.2 units off: out of reach at rest, within reach of a strike.
-  void SetUp() override {
-    spawn({0, 0}, {3.2f, 0}, {"attack"});
+  void SetUp() override { SetUpAt(3.2f); }
+  void SetUpAt(float enemyX) {
+    spawn({0, 0}, {enemyX, 0}, {"attack"});
     // Both fighters as the flight leaves them: mirrored, the player facing the enemy.
     player().transform().localScale = {-1.5f, 1.5f, 1};
     enemy().transform().localScale = {-1.5f, 1.5f, 1};
@@ -34,13 +35,33 @@ TEST_F(StrikeClipTest, TheHitBoxIsLiveOnlyInTheMiddleOfAStrike) {
   EXPECT_EQ(onPlayer<circal_collider_enable_and_disable>().circle.get(), &hitBoxCollider());
   EXPECT_FALSE(hitBoxCollider().enabled());
   onPlayer<attack>().attack_combo();
-  frames(2);
+  frames(1);
   EXPECT_FALSE(hitBoxCollider().enabled());
-  frames(5);  // 0.117 s
+  frames(4);  // 0.083 s
   EXPECT_TRUE(hitBoxCollider().enabled());
-  frames(8);  // 0.25 s: off again before the next press may come
+  frames(10);  // 0.25 s: off again before the next press may come
   EXPECT_FALSE(hitBoxCollider().enabled());
 }
+
+// The fist must find an enemy pressed against the player as well as one at arm's length: the
+// hit box goes live while it is still close in and stays live as it reaches out.
+class StrikeReachTest : public StrikeClipTest, public ::testing::WithParamInterface<float> {
+ protected:
+  void SetUp() override {
+    SetUpAt(GetParam());
+    enemy().transform().localScale = {-1, 1, 1};  // the smallest body a fighter has
+  }
+};
+
+TEST_P(StrikeReachTest, TheFirstStrikeLands) {
+  onPlayer<attack>().attack_combo();
+  frames(18);
+  EXPECT_EQ(playerHitBox().hitcount, 1);
+  EXPECT_FLOAT_EQ(onEnemy<Enemy_Health_Script>().Current_health, 97.5f);
+}
+
+// 1.2: the two bodies pressed together (they part to 1.25); 4: the farthest the forward step leaves the player.
+INSTANTIATE_TEST_SUITE_P(Distances, StrikeReachTest, ::testing::Values(1.2f, 2.2f, 3.2f, 4.0f));
 
 TEST_F(StrikeClipTest, FiveStrikesLandAndTheFifthKnocksTheEnemyDown) {
   auto& health = onEnemy<Enemy_Health_Script>();

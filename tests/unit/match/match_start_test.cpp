@@ -17,8 +17,8 @@ TEST_F(MatchStart, ShowsTheNamesAndPortraitsOfTheChosenFighters) {
   StartFight();
   EXPECT_EQ(match->PlayerName->text, "Ryu");
   EXPECT_EQ(match->EnemyName->text, "Kage");
-  EXPECT_EQ(match->Player_DP->sprite.name, "portrait 7");
-  EXPECT_EQ(match->Enemy_DP->sprite.name, "portrait 12");
+  EXPECT_EQ(match->Player_DP->sprite.name, "portrait/hero_7");
+  EXPECT_EQ(match->Enemy_DP->sprite.name, "portrait/hero_12");
   EXPECT_EQ(GamePlayManeger::instance.get(), match);
   EXPECT_EQ(engine->time().targetFrameRate, 60);
   EXPECT_EQ(engine->time().vSyncCount, 0);
