@@ -1,7 +1,7 @@
 # Aloft: one-command entry points. On a fresh Debian 12 machine `make play` or `make test` installs
 # what is missing, configures, builds and runs. Build configurations live in CMakePresets.json.
 #
-#   make play ARGS="--mute"    build and run the game (headless aloft-sim until the desktop game exists)
+#   make play ARGS="--mute"    build and run the game in a window
 #   make test                  unit and scenario tests (default preset)
 #   make test-asan             the same under AddressSanitizer + UBSan
 #   make bench                 release build, run every benchmark (BENCH_ARGS go to each)

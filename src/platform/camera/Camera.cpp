@@ -50,10 +50,14 @@ void VirtualCamera::framing(Vec2& centre, float& size) const {
   if (f && l && f != l && frameBoth) {
     Vec2 a = f->position().xy(), b = l->position().xy();
     centre = Lerp(a, b, Clamp01(lookAtWeight));
+    const float top = Clamp01(clearTop), bottom = Clamp01(clearBottom);
+    const float open = std::max(0.1f, 1 - top - bottom);  // share of the height left to frame
     float halfW = std::max(std::fabs(a.x - centre.x), std::fabs(b.x - centre.x)) + framingMargin;
     float halfH = std::max(std::fabs(a.y - centre.y), std::fabs(b.y - centre.y)) + framingMargin;
-    float needed = std::max(halfH, halfW / kViewAspect);
+    float needed = std::max(halfH / open, halfW / kViewAspect);
     size = Clamp(needed, orthographicSize, std::max(orthographicSize, maxOrthographicSize));
+    // Centre the open band, not the whole view, on the targets.
+    centre.y += size * (top - bottom);
   } else if (f) {
     centre = f->position().xy();
   } else if (l) {
@@ -116,4 +120,6 @@ ALOFT_REFLECT(VirtualCamera) {
   ALOFT_MEMBER(lookAtWeight);
   ALOFT_MEMBER(framingMargin);
   ALOFT_MEMBER(maxOrthographicSize);
+  ALOFT_MEMBER(clearTop);
+  ALOFT_MEMBER(clearBottom);
 }

@@ -44,6 +44,10 @@ class VirtualCamera : public Component {
   float lookAtWeight = 0.5f;
   float framingMargin = 2.0f;
   float maxOrthographicSize = 9;
+  // Shares of the view's height kept clear of both targets at the top and the bottom (where a
+  // HUD and on-screen controls sit); the framing widens and shifts so both stay in the rest.
+  float clearTop = 0;
+  float clearBottom = 0;
 
   // Where the rig places the main camera for this virtual camera this frame (noise included).
   Vec3 cameraPosition() const { return state_; }

@@ -62,6 +62,28 @@ TEST_F(CameraTest, MainCameraKeepsBothFightersInViewUpToItsWidestFraming) {
   EXPECT_FLOAT_EQ(brain().view().orthographicSize, 12);
 }
 
+TEST_F(CameraTest, FramingKeepsBothFightersOutOfTheBandsKeptClear) {
+  Transform& player = point("player", {0, 10});
+  Transform& enemy = point("enemy", {4, 0});
+  VirtualCamera& cam = vcam("main", 10);
+  cam.follow = &player;
+  cam.lookAt = &enemy;
+  cam.orthographicSize = 4;
+  cam.maxOrthographicSize = 20;
+  cam.framingMargin = 1;
+  cam.clearTop = 0.2f;
+  cam.clearBottom = 0.1f;
+  engine.runFrames(2, kFrame);
+  const CameraView& v = brain().view();
+  const float height = 2 * v.orthographicSize;
+  const float top = v.centre.y + v.orthographicSize - 0.2f * height;
+  const float bottom = v.centre.y - v.orthographicSize + 0.1f * height;
+  EXPECT_GE(top, 10 + 1 - 1e-3f);
+  EXPECT_LE(bottom, 0 - 1 + 1e-3f);
+  // Exactly as wide as it needs to be: the open band is the targets' spread plus the margins.
+  EXPECT_NEAR(top - bottom, 12, 1e-3f);
+}
+
 TEST_F(CameraTest, LiveCameraIsTheShownOneOfHighestPriorityAndTheLastShownAmongEquals) {
   VirtualCamera& low = vcam("low", 5);
   VirtualCamera& high = vcam("high", 20);

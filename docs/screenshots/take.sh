@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots again: each is a short fight played through the real input
+# path with SDL's offscreen driver and software renderer, one frame per 1/60 s.
+#
+#   docs/screenshots/take.sh [path/to/aloft]     (default: build/default/aloft)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+aloft=${1:-build/default/aloft}
+out=docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+
+# shot NAME HERO OPPONENT ARENA: plays $work/NAME.input, which saves $work/NAME.png.
+shot() {
+  "$aloft" --fresh-data-dir --mute --fixed-step --mode versus --hero "$2" --opponent "$3" \
+    --arena "$4" --input-script "$work/$1.input" >"$work/$1.log" 2>&1 || {
+    cat "$work/$1.log" >&2
+    exit 1
+  }
+  cp "$work/$1.png" "$out/$1.png"
+  echo "$out/$1.png"
+}
+
+# The forest: the player flies up and toward the opponent.
+cat >"$work/fight-forest.input" <<INPUT
+120 key down D
+120 key down W
+128 key up W
+165 key up D
+185 screenshot $work/fight-forest.png
+INPUT
+shot fight-forest 1 3 0
+
+# The city, another pair of heroes.
+cat >"$work/fight-andrad-city.input" <<INPUT
+120 key down D
+120 key down S
+126 key up S
+150 key up D
+185 screenshot $work/fight-andrad-city.png
+INPUT
+shot fight-andrad-city 4 2 8
+
+# A strike landing over the lava.
+cat >"$work/hit-effect.input" <<INPUT
+120 key down D
+200 key up D
+210 key down J
+212 key up J
+216 screenshot $work/hit-effect.png
+INPUT
+shot hit-effect 2 4 3
+
+# Charging chakra in the jungle.
+cat >"$work/chakra-charge.input" <<INPUT
+120 key down L
+200 screenshot $work/chakra-charge.png
+201 key up L
+INPUT
+shot chakra-charge 3 1 4
+
+# The pause panel, once its opening animation has run.
+cat >"$work/pause-panel.input" <<INPUT
+130 key down Escape
+131 key up Escape
+190 screenshot $work/pause-panel.png
+INPUT
+shot pause-panel 1 2 5
