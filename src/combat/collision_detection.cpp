@@ -144,7 +144,7 @@ void collision_detection::strikeOnEnemy() {
     if (cameracs) cameracs->HardpunchCameraShakeTimerON = true;
     if (EnemyAnim) EnemyAnim->play("hurtBack");
   }
-  playSound(knockDown ? "hurt big" : "hurt");
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance(knockDown ? "hurt big" : "hurt");
 }
 
 void collision_detection::strikeOnPlayer() {
@@ -178,7 +178,7 @@ void collision_detection::strikeOnPlayer() {
     if (cameracs) cameracs->HardpunchCameraShakeTimerON = true;
     if (PlayerAnim) PlayerAnim->play("hurtBack");
   }
-  playSound(knockDown ? "hurt big" : "hurt");
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance(knockDown ? "hurt big" : "hurt");
 }
 
 void collision_detection::fixedUpdate() {
@@ -257,10 +257,6 @@ void collision_detection::randomHurt(int value) {
   static const char* const kStates[] = {"hart", "hurt_1", "hurt _2", "hurt_3"};
   if (value < 0 || value > 3 || !EnemyAnim) return;
   EnemyAnim->play(kStates[value]);
-}
-
-void collision_detection::playSound(const std::string& name) const {
-  if (auto& sounds = Player_and_Enemy_sounder_holder_script::Instance) sounds->play(name);
 }
 
 ALOFT_REFLECT(collision_detection) {

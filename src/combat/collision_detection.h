@@ -67,7 +67,6 @@ class collision_detection : public aloft::Component {
   void strikeOnPlayer();
   void slideEnemy(float step);
   void slidePlayer(float step);
-  void playSound(const std::string& name) const;
   aloft::Routine LoadHitFxAfterDelay();
 
   int enemySlideSteps_ = 0;   // steps moved by the running enemy slide

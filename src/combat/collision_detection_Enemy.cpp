@@ -26,10 +26,6 @@ constexpr int kLastCountedStrike = 5;
 constexpr int kSlideSteps = 30;
 constexpr float kFollowAgainSeconds = 2;
 constexpr float kHitFxHeight = 0.4f;
-
-void PlaySound(const std::string& name) {
-  if (auto& sounds = Player_and_Enemy_sounder_holder_script::Instance) sounds->play(name);
-}
 }  // namespace
 
 void collision_detection_Enemy::start() {
@@ -77,7 +73,8 @@ void collision_detection_Enemy::strikeOnPlayer(GameObject& player) {
     }
     if (anim) anim->play("hurtBack");
   }
-  PlaySound(hitcount >= maxHitCount ? "hurt big" : "hit");
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance(hitcount >= maxHitCount ? "hurt big"
+                                                                                 : "hit");
 }
 
 void collision_detection_Enemy::spawnHitFx(Vec3 at) {

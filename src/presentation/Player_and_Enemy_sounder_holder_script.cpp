@@ -77,6 +77,10 @@ void Player_and_Enemy_sounder_holder_script::play(const std::string& name) {
   if (auto* source = s->Source.get()) source->play();
 }
 
+void Player_and_Enemy_sounder_holder_script::PlayOnInstance(const std::string& name) {
+  if (auto* sounds = Instance.get()) sounds->play(name);
+}
+
 void Player_and_Enemy_sounder_holder_script::Stop(const std::string& name) {
   if (Player_sounds* s = entry(name))
     if (auto* source = s->Source.get()) source->stop();

@@ -42,6 +42,9 @@ class Player_and_Enemy_sounder_holder_script : public aloft::Component {
   static aloft::Ref<Player_and_Enemy_sounder_holder_script> Instance;
 
   void play(const std::string& name);
+  // Plays `name` on the holder that woke last; nothing when the scene has none (a bare test
+  // scene, a menu).
+  static void PlayOnInstance(const std::string& name);
   void Stop(const std::string& name);
   void chakraSoundOn(const std::string& name);
   void offon(const std::string& name);

@@ -31,18 +31,24 @@ void universal_anemy_attck::StopTime() {
   if (aloft::Animator* a = anime.get()) a->unscaledTime = true;
 }
 
-namespace {
-void playSound(const char* name) {
-  if (auto* sounds = Player_and_Enemy_sounder_holder_script::Instance.get()) sounds->play(name);
+void universal_anemy_attck::hit1() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("hit");
 }
-}  // namespace
-
-void universal_anemy_attck::hit1() { playSound("hit"); }
-void universal_anemy_attck::hit2() { playSound("punch 2"); }
-void universal_anemy_attck::hit3() { playSound("punch 3"); }
-void universal_anemy_attck::knockdown() { playSound("hurt big"); }
-void universal_anemy_attck::knockdownPlayer() { playSound("hurt big"); }
-void universal_anemy_attck::shuriken_Shoot() { playSound("shuriken shoot"); }
+void universal_anemy_attck::hit2() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("punch 2");
+}
+void universal_anemy_attck::hit3() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("punch 3");
+}
+void universal_anemy_attck::knockdown() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("hurt big");
+}
+void universal_anemy_attck::knockdownPlayer() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("hurt big");
+}
+void universal_anemy_attck::shuriken_Shoot() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("shuriken shoot");
+}
 void universal_anemy_attck::knockDownsupport_link_to_collision_dectection() { KnockDownHit = true; }
 
 ALOFT_REFLECT(universal_anemy_attck) {

@@ -27,8 +27,7 @@ void ShowNotEnoughManaWarning(aloft::Component& host) {
     line->text = kWarning;
   }
   if (match->warningTextAnimator) match->warningTextAnimator->play("warning");
-  if (auto* sounds = Player_and_Enemy_sounder_holder_script::Instance.get())
-    sounds->play("warning");
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("warning");
   match->disAbleTheText = true;
   host.startRoutine(HideWarningAfter(match, kShownSeconds));
 }

@@ -21,10 +21,6 @@ constexpr int kForwardStepMinDistance = 4;
 constexpr int kStrikesPerCombo = 5;
 constexpr float kDollyCameraDelay = 0.02f;
 constexpr float kMainCameraDelay = 0.01f;
-
-void PlaySound(const std::string& name) {
-  if (auto& sounds = Player_and_Enemy_sounder_holder_script::Instance) sounds->play(name);
-}
 }  // namespace
 
 void attack::awake() {
@@ -133,11 +129,15 @@ void attack::mv() {
   transform().setPosition(here);
 }
 
-void attack::hit1() { PlaySound("hit"); }
-void attack::hit2() { PlaySound("punch 2"); }
-void attack::hit3() { PlaySound("punch 3"); }
-void attack::knockdownPlayer() { PlaySound("hurt big"); }
-void attack::shuriken_Shoot() { PlaySound("shuriken shoot"); }
+void attack::hit1() { Player_and_Enemy_sounder_holder_script::PlayOnInstance("hit"); }
+void attack::hit2() { Player_and_Enemy_sounder_holder_script::PlayOnInstance("punch 2"); }
+void attack::hit3() { Player_and_Enemy_sounder_holder_script::PlayOnInstance("punch 3"); }
+void attack::knockdownPlayer() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("hurt big");
+}
+void attack::shuriken_Shoot() {
+  Player_and_Enemy_sounder_holder_script::PlayOnInstance("shuriken shoot");
+}
 
 void attack::DolyCameraOn() {
   if (!canDoUltimateJutsu) return;
