@@ -74,13 +74,26 @@ std::vector<std::unique_ptr<GameObject>> ContentLoader::loadScene(const std::str
   nlohmann::json j = parse(text);
   if (!j.is_object()) fail("a scene file holds an object with \"objects\"");
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "objects") {
+    if (it.key() != "objects" && it.key() != "extends") {
       enter(it.key());
-      fail("unknown key (a scene file has only \"objects\")");
+      fail("unknown key (a scene file has \"objects\" and may have \"extends\")");
     }
   if (!j.contains("objects") || !j["objects"].is_array())
     fail("a scene file needs a list \"objects\"");
   std::vector<std::unique_ptr<GameObject>> out;
+  // A scene may start as a copy of another (the tutorial is the fight plus its lessons): the
+  // base's objects come first, then this file's, which may refer to them by path.
+  if (j.contains("extends")) {
+    ReaderScope scope(*this, "extends");
+    if (!j["extends"].is_string()) fail("expected the name of the scene this one extends");
+    const auto& base = library_.scene(j["extends"].get<std::string>());
+    std::vector<const GameObject*> sources;
+    for (const auto& o : base) sources.push_back(o.get());
+    for (auto& copy : ObjectCopier::copyForest(sources)) {
+      tops_.push_back(copy.get());
+      out.push_back(std::move(copy));
+    }
+  }
   ReaderScope scope(*this, "objects");
   const auto& list = j["objects"];
   for (std::size_t i = 0; i < list.size(); ++i) {

@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "/objects/0/components/0/fields/otherProbe", "has no Probe"},
         BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 3}]})",
                 "/objects/0/colour", "unknown key"},
+        BadCase{"extends what is not a name", R"({"extends": 3, "objects": []})", "/extends",
+                "expected the name"},
+        BadCase{"scene extending itself", R"({"extends": "s", "objects": []})", "/",
+                "refers back to itself"},
         BadCase{"escaping resource path",
                 R"({"objects": [{"name": "A", "template": "../scenes/s"}]})", "/objects/0/template",
                 "no template"}));
@@ -80,6 +84,32 @@ TEST(Content, TemplatesWithSpacesInTheirPathAndOverridesLoad) {
   EXPECT_EQ(p->label, "overridden");
   EXPECT_EQ(p->calls, 2);
   EXPECT_EQ(e.find("Copy")->getComponents<Probe>().size(), 1u);
+}
+
+TEST(Content, ASceneThatExtendsAnotherStartsWithItsOwnCopyOfTheBasesObjects) {
+  test::AssetsFixture fx;
+  fx.write("build.json", R"({"scenes": ["base", "more"]})");
+  fx.write("scenes/base.json", R"({"objects": [
+      {"name": "A", "components": [{"type": "Probe", "fields": {"label": "a"}}]},
+      {"name": "B", "components": [{"type": "Probe", "fields": {"other": {"object": "A"}}}]}]})");
+  fx.write("scenes/more.json", R"({"extends": "base", "objects": [
+      {"name": "C", "components": [{"type": "Probe", "fields": {"other": {"object": "B"}}}]}]})");
+  Engine e({fx.assets(), fx.data()});
+  e.content().validateAll();
+  e.loadSceneNow("more");
+  GameObject* a = e.find("A");
+  GameObject* b = e.find("B");
+  GameObject* c = e.find("C");
+  ASSERT_TRUE(a && b && c);
+  // References inside the base and from the new objects land on the loaded objects.
+  EXPECT_EQ(b->getComponent<Probe>()->other.get(), a);
+  EXPECT_EQ(c->getComponent<Probe>()->other.get(), b);
+  EXPECT_EQ(a->getComponent<Probe>()->label, "a");
+  // Loading the base afterwards still gives it alone.
+  e.loadSceneNow("base");
+  EXPECT_EQ(e.find("C"), nullptr);
+  ASSERT_NE(e.find("B"), nullptr);
+  EXPECT_EQ(e.find("B")->getComponent<Probe>()->other.get(), e.find("A"));
 }
 
 }  // namespace
