@@ -42,4 +42,14 @@ if(TARGET aloft)
                      --arena 0 --mode practice --input-script ${script})
     set_tests_properties(desktop/input/${name} PROPERTIES TIMEOUT 180)
   endforeach()
+
+  # Launches as a player makes them: no fight flags, the game flows from its first scene.
+  file(GLOB ALOFT_LAUNCH_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/launch/*.input)
+  foreach(script ${ALOFT_LAUNCH_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME desktop/launch/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --fixed-step --input-script ${script})
+    set_tests_properties(desktop/launch/${name} PROPERTIES TIMEOUT 180)
+  endforeach()
 endif()
