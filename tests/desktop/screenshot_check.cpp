@@ -105,8 +105,8 @@ bool CheckText(const aloft::RgbImage& img, const nlohmann::json& run) {
     }
   const double share = pixels ? static_cast<double>(hits) / pixels : 0;
   const bool ok = share >= 0.03;
-  std::printf("text     %s: \"%s\" %.0f%% of its box in its colour (need 3%%)\n", ok ? "ok  " : "FAIL",
-              text.c_str(), share * 100);
+  std::printf("text     %s: \"%s\" %.0f%% of its box in its colour (need 3%%)\n",
+              ok ? "ok  " : "FAIL", text.c_str(), share * 100);
   return ok;
 }
 

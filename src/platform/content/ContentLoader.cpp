@@ -13,9 +13,12 @@ namespace {
 std::string escapeSegment(std::string_view s) {
   std::string out;
   for (char c : s) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -126,15 +129,16 @@ std::unique_ptr<GameObject> ContentLoader::loadTemplate(const std::string& text)
 
 std::unique_ptr<GameObject> ContentLoader::buildObject(const nlohmann::json& j) {
   if (!j.is_object()) fail("expected an object description, got " + DescribeJson(j));
-  static const char* kKeys[] = {"name",  "tag",        "layer",    "active",  "position",
+  static const char* kKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                 "rotation", "scale", "components", "children", "template"};
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool known = false;
     for (const char* k : kKeys) known = known || it.key() == k;
     if (!known) {
       ReaderScope scope(*this, it.key());
-      fail("unknown key of an object (known: name, tag, layer, active, position, rotation, "
-           "scale, components, children, template)");
+      fail(
+          "unknown key of an object (known: name, tag, layer, active, position, rotation, "
+          "scale, components, children, template)");
     }
   }
   auto text = [&](const char* key) -> std::string {

@@ -60,7 +60,8 @@ TEST_P(StrikeReachTest, TheFirstStrikeLands) {
   EXPECT_FLOAT_EQ(onEnemy<Enemy_Health_Script>().Current_health, 97.5f);
 }
 
-// 1.2: the two bodies pressed together (they part to 1.25); 4: the farthest the forward step leaves the player.
+// 1.2: the two bodies pressed together (they part to 1.25); 4: the farthest the forward step leaves
+// the player.
 INSTANTIATE_TEST_SUITE_P(Distances, StrikeReachTest, ::testing::Values(1.2f, 2.2f, 3.2f, 4.0f));
 
 TEST_F(StrikeClipTest, FiveStrikesLandAndTheFifthKnocksTheEnemyDown) {

@@ -42,23 +42,29 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadContent,
     ::testing::Values(
         BadCase{"broken JSON", R"({"objects": [)", "/", "not valid JSON"},
-        BadCase{"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+        BadCase{"unknown component",
+                R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 "/objects/0/components/0/type", "unknown component type 'Nope'"},
-        BadCase{"unknown field",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"lable": "x"}}]}]})",
-                "/objects/0/components/0/fields/lable", "no field 'lable'"},
-        BadCase{"wrong type",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"calls": "many"}}]}]})",
-                "/objects/0/components/0/fields/calls", "expected a whole number"},
-        BadCase{"missing object reference",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": {"object": "A/Gone"}}}]}]})",
-                "/objects/0/components/0/fields/other", "no object 'A/Gone'"},
-        BadCase{"missing template",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": {"resource": "UI Prefab/task penal 9"}}}]}]})",
-                "/objects/0/components/0/fields/other", "no template 'UI Prefab/task penal 9'"},
-        BadCase{"reference to an object lacking the component",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"otherProbe": {"resource": "Good"}}}]}]})",
-                "/objects/0/components/0/fields/otherProbe", "has no Probe"},
+        BadCase{
+            "unknown field",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"lable": "x"}}]}]})",
+            "/objects/0/components/0/fields/lable", "no field 'lable'"},
+        BadCase{
+            "wrong type",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"calls": "many"}}]}]})",
+            "/objects/0/components/0/fields/calls", "expected a whole number"},
+        BadCase{
+            "missing object reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": {"object": "A/Gone"}}}]}]})",
+            "/objects/0/components/0/fields/other", "no object 'A/Gone'"},
+        BadCase{
+            "missing template",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": {"resource": "UI Prefab/task penal 9"}}}]}]})",
+            "/objects/0/components/0/fields/other", "no template 'UI Prefab/task penal 9'"},
+        BadCase{
+            "reference to an object lacking the component",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"otherProbe": {"resource": "Good"}}}]}]})",
+            "/objects/0/components/0/fields/otherProbe", "has no Probe"},
         BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 3}]})",
                 "/objects/0/colour", "unknown key"},
         BadCase{"extends what is not a name", R"({"extends": 3, "objects": []})", "/extends",
@@ -72,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Content, TemplatesWithSpacesInTheirPathAndOverridesLoad) {
   test::AssetsFixture fx;
   fx.write("build.json", R"({"scenes": ["s"]})");
-  fx.write("resources/ChakraEffect/RedColorCh_FX Variant.json",
-           R"({"object": {"name": "Glow", "components": [{"type": "Probe", "fields": {"label": "red", "calls": 2}}]}})");
+  fx.write(
+      "resources/ChakraEffect/RedColorCh_FX Variant.json",
+      R"({"object": {"name": "Glow", "components": [{"type": "Probe", "fields": {"label": "red", "calls": 2}}]}})");
   fx.write("scenes/s.json", R"({"objects": [
       {"name": "Copy", "template": "ChakraEffect/RedColorCh_FX Variant",
        "components": [{"type": "Probe", "fields": {"label": "overridden"}}]}]})");
