@@ -1,5 +1,7 @@
 #include "platform/camera/Camera.h"
 
+#include "platform/camera/CameraBrain.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,7 @@ Vec2 Camera::screenToWorld(Vec2 px, Vec2 screen) const {
 void VirtualCamera::onShown() {
   activation_ = ++g_activations;
   snap_ = true;
+  if (auto* brain = engine().system<CameraBrain>()) brain->enlist(*this);
 }
 
 void VirtualCamera::framing(Vec2& centre, float& size) const {

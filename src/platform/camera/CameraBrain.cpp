@@ -34,28 +34,48 @@ Vec2 CameraView::screenToWorld(Vec2 s) const {
           centre.y - (s.y - kReferenceHeight * 0.5f) / k};
 }
 
-VirtualCamera* CameraBrain::pickLive() const {
+void CameraBrain::enlist(VirtualCamera& camera) {
+  for (const auto& c : cameras_)
+    if (c.get() == &camera) return;
+  cameras_.emplace_back(&camera);
+}
+
+VirtualCamera* CameraBrain::pickLive() {
+  std::erase_if(cameras_, [](const Ref<VirtualCamera>& c) { return !c.get(); });
   VirtualCamera* best = nullptr;
-  std::vector<VirtualCamera*> all;
-  std::vector<GameObject*> stack;
-  for (const auto& r : engine_.roots()) stack.push_back(r.get());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!o->isShown()) continue;
-    for (auto* vc : o->getComponents<VirtualCamera>())
-      if (vc->enabled() && vc->hasState()) all.push_back(vc);
-    for (const auto& ch : o->children()) stack.push_back(ch.get());
-  }
-  for (VirtualCamera* vc : all)
+  for (const auto& ref : cameras_) {
+    VirtualCamera* vc = ref.get();
+    if (!vc->gameObject().isShown() || !vc->enabled() || !vc->hasState()) continue;
     if (!best || vc->priority > best->priority ||
         (vc->priority == best->priority && vc->activationSerial() > best->activationSerial()))
       best = vc;
+  }
   return best;
+}
+
+// The camera tagged "MainCamera" is found through the tag index; a scene without one is
+// searched for any camera at most twice a second rather than every frame.
+Camera* CameraBrain::mainCamera() {
+  Camera* cam = camera_.get();
+  if (cam && cam->gameObject().isShown() && cam->gameObject().compareTag("MainCamera")) return cam;
+  if (GameObject* tagged = engine_.findWithTag("MainCamera"))
+    if (auto* c = tagged->getComponent<Camera>()) {
+      camera_.reset(c);
+      return c;
+    }
+  if (cam && cam->gameObject().isShown()) return cam;
+  const std::uint64_t frame = engine_.time().frameCount;
+  if (cameraSearchedFrame_ != 0 && frame - cameraSearchedFrame_ < 30) return nullptr;
+  cameraSearchedFrame_ = frame == 0 ? 1 : frame;
+  cam = engine_.findObjectOfType<Camera>();
+  camera_.reset(cam);
+  return cam;
 }
 
 void CameraBrain::sceneUnloading() {
   live_.reset();
+  camera_.reset();
+  cameraSearchedFrame_ = 0;
   hasView_ = false;
 }
 
@@ -64,7 +84,7 @@ void CameraBrain::update() {
   if (frame == updatedFrame_) return;
   updatedFrame_ = frame;
 
-  Camera* cam = Camera::main();
+  Camera* cam = mainCamera();
   CameraView target = view_;
   if (cam) {
     target.centre = cam->transform().position().xy();

@@ -3,12 +3,16 @@
 // short real-time interval when the live camera changes (time may be nearly stopped during
 // techniques). Runs after the late updates; the drawing reads view().
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace aloft {
 
+class Camera;
 class VirtualCamera;
 
 struct CameraView {
@@ -33,13 +37,20 @@ class CameraBrain : public EngineSystem {
   void update();
   const CameraView& view() const { return view_; }
   VirtualCamera* liveCamera() const { return live_.get(); }
+  // Virtual cameras report here when shown, so picking the live one needs no search of the
+  // scene; destroyed ones drop out of the list by themselves.
+  void enlist(VirtualCamera& camera);
 
  private:
-  VirtualCamera* pickLive() const;
+  VirtualCamera* pickLive();
+  Camera* mainCamera();
   Engine& engine_;
   CameraView view_;
   CameraView blendFrom_;
   Ref<VirtualCamera> live_;
+  std::vector<Ref<VirtualCamera>> cameras_;
+  Ref<Camera> camera_;
+  std::uint64_t cameraSearchedFrame_ = 0;
   double blendStart_ = -1;
   std::uint64_t updatedFrame_ = ~0ull;
   bool hasView_ = false;

@@ -101,6 +101,14 @@ TEST_F(CameraTest, LiveCameraIsTheShownOneOfHighestPriorityAndTheLastShownAmongE
   same.transform().setPosition({4, 0, 0});
   engine.runFrames(2, kFrame);
   EXPECT_EQ(brain().liveCamera(), &same);
+  // Shown again, the high one takes over; destroyed, it is forgotten.
+  high.gameObject().setActive(true);
+  engine.runFrames(2, kFrame);
+  EXPECT_EQ(brain().liveCamera(), &high);
+  engine.destroy(high.gameObject());
+  engine.runFrames(2, kFrame);
+  EXPECT_EQ(brain().liveCamera(), &same);
+  EXPECT_FLOAT_EQ(brain().view().centre.x, 4);
 }
 
 TEST_F(CameraTest, HandOffBlendsOnRealTimeEvenWhileTimeIsNearlyStopped) {
