@@ -21,13 +21,14 @@ namespace {
 
 void PrintReport(const DesktopReport& r) {
   const double fps = r.meanFrameMs > 0 ? 1000.0 / r.meanFrameMs : 0;
-  std::fprintf(stderr,
-               "aloft: %ld frames on the %s renderer; work per frame mean %.2f ms (%.0f fps; "
-               "game %.2f ms, drawing %.2f ms), p50 %.2f ms, p99 %.2f ms, worst %.2f ms; shown "
-               "%.1f fps, p99 gap %.2f ms; first frame after %.0f ms; peak memory %.1f MB\n",
-               r.frames, r.renderer.c_str(), r.meanFrameMs, fps, r.meanGameMs, r.meanDrawMs,
-               r.p50FrameMs, r.p99FrameMs, r.worstFrameMs, r.achievedFps, r.p99IntervalMs,
-               r.startToFirstFrameMs, r.peakMemoryMb);
+  std::fprintf(
+      stderr,
+      "aloft: %ld frames on the %s renderer; work per frame mean %.2f ms (%.0f fps; game and "
+      "scene to triangles %.2f ms, pixels %.2f ms), p50 %.2f ms, p99 %.2f ms, worst %.2f ms; shown "
+      "%.1f fps, p99 gap %.2f ms; first frame after %.0f ms; peak memory %.1f MB\n",
+      r.frames, r.renderer.c_str(), r.meanFrameMs, fps, r.meanGameMs, r.meanDrawMs, r.p50FrameMs,
+      r.p99FrameMs, r.worstFrameMs, r.achievedFps, r.p99IntervalMs, r.startToFirstFrameMs,
+      r.peakMemoryMb);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ struct DesktopReport {
   long frames = 0;
   double startToFirstFrameMs = 0;  // from the program's start to the first presented frame
   double meanFrameMs = 0, p50FrameMs = 0, p99FrameMs = 0, worstFrameMs = 0;  // work per frame
-  double meanGameMs = 0, meanDrawMs = 0;      // the engine's frame, and turning it into pixels
+  double meanGameMs = 0,
+         meanDrawMs =
+             0;  // the engine's frame (the scene laid out as triangles included), and the pixels
   double achievedFps = 0, p99IntervalMs = 0;  // frames shown per second of the loop, and the gaps
   double peakMemoryMb = 0;
   int scriptFailures = 0;
