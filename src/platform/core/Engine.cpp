@@ -252,30 +252,24 @@ void Engine::adoptRoot(std::unique_ptr<GameObject> object) {
   roots_.push_back(std::move(object));
 }
 
-GameObject& Engine::createObject(std::string name, GameObject* parent) {
-  auto obj = std::make_unique<GameObject>(std::move(name));
-  GameObject& ref = *obj;
+GameObject& Engine::place(std::unique_ptr<GameObject> object, GameObject* parent) {
+  GameObject& ref = *object;
   if (parent) {
-    parent->children_.push_back(std::move(obj));
+    parent->children_.push_back(std::move(object));
   } else {
-    roots_.push_back(std::move(obj));
+    roots_.push_back(std::move(object));
   }
   attachTree(ref, parent);
   applyActivation(ref);
   return ref;
 }
 
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  return place(std::make_unique<GameObject>(std::move(name)), parent);
+}
+
 GameObject& Engine::instantiate(const GameObject& source, GameObject* parent) {
-  std::unique_ptr<GameObject> copy = ObjectCopier::copyTree(source);
-  GameObject& ref = *copy;
-  if (parent) {
-    parent->children_.push_back(std::move(copy));
-  } else {
-    roots_.push_back(std::move(copy));
-  }
-  attachTree(ref, parent);
-  applyActivation(ref);
-  return ref;
+  return place(ObjectCopier::copyTree(source), parent);
 }
 
 GameObject& Engine::instantiate(const GameObject& source, Vec3 position, float rotation,

@@ -177,6 +177,8 @@ class Engine {
     double due;
   };
 
+  // Adds a new tree under `parent` (a root when null), then wakes and shows what is active.
+  GameObject& place(std::unique_ptr<GameObject> object, GameObject* parent);
   void attachTree(GameObject& object, GameObject* parent);
   void indexTree(GameObject& object);
   void unindexTree(GameObject& object);
