@@ -8,6 +8,7 @@
 #include "combat/collision_detection.h"
 #include "combat/collision_detection_Enemy.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/content/ContentValidators.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -23,22 +24,6 @@ const char* ResolverOn(const aloft::GameObject& o) {
   if (o.getComponent<collision_detection>()) return "collision_detection";
   if (o.getComponent<collision_detection_Enemy>()) return "collision_detection_Enemy";
   return nullptr;
-}
-
-// Template names under resources/, relative and without ".json", sorted.
-std::vector<std::string> TemplatesUnder(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return names;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    const std::string rel = std::filesystem::relative(it->path(), dir, ec).generic_string();
-    names.push_back(rel.substr(0, rel.size() - 5));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 const bool kRegistered = [] {
@@ -72,7 +57,7 @@ void CheckHitBoxes(aloft::ContentLibrary& content) {
     for (const auto& tree : content.scene(scene))
       if (std::string problem = BrokenHitBox(*tree); !problem.empty())
         throw aloft::ContentError("scenes/" + scene + ".json", "/", problem);
-  for (const auto& path : TemplatesUnder(content.root() / "resources"))
+  for (const auto& path : aloft::JsonFilesUnder(content.root() / "resources"))
     if (std::string problem = BrokenHitBox(content.resource(path)); !problem.empty())
       throw aloft::ContentError("resources/" + path + ".json", "/", problem);
 }

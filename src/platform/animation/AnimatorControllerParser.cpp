@@ -7,27 +7,13 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Reflection.h"
 
 namespace aloft {
 
-namespace {
 using Json = nlohmann::json;
-
-std::string escapeSegment(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-}  // namespace
 
 class ControllerParser {
  public:
@@ -43,7 +29,7 @@ class ControllerParser {
   class Scope {
    public:
     Scope(ControllerParser& p, std::string_view segment) : p_(p) {
-      p_.path_.push_back(escapeSegment(segment));
+      p_.path_.push_back(EscapePointerSegment(segment));
     }
     ~Scope() { p_.path_.pop_back(); }
     Scope(const Scope&) = delete;

@@ -7,26 +7,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/core/GameObject.h"
 
 namespace aloft {
 
 namespace {
-// Names of the .json files under `dir`, relative and without the extension, sorted.
-std::vector<std::string> jsonFilesUnder(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return names;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    std::string rel = std::filesystem::relative(it->path(), dir, ec).generic_string();
-    names.push_back(rel.substr(0, rel.size() - 5));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string pathOf(const GameObject& o) {
   return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
@@ -47,7 +33,7 @@ void checkTree(const GameObject& o, const std::set<std::string>& controllers,
 
 void ValidateAnimators(ContentLibrary& content) {
   std::set<std::string> controllers;
-  for (const auto& name : jsonFilesUnder(content.root() / "animators")) {
+  for (const auto& name : JsonFilesUnder(content.root() / "animators")) {
     LoadAnimatorController(content, name);
     controllers.insert(name);
   }
@@ -56,7 +42,7 @@ void ValidateAnimators(ContentLibrary& content) {
     for (const auto& scene : content.buildList())
       for (const auto& tree : content.scene(scene))
         checkTree(*tree, controllers, "scenes/" + scene + ".json");
-  for (const auto& path : jsonFilesUnder(content.root() / "resources"))
+  for (const auto& path : JsonFilesUnder(content.root() / "resources"))
     checkTree(content.resource(path), controllers, "resources/" + path + ".json");
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentLoader.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AtomicFile.h"
 
@@ -85,9 +86,8 @@ const std::vector<std::unique_ptr<GameObject>>& ContentLibrary::scene(std::strin
   if (it != scenes_.end()) return it->second;
   const std::string shown = "scenes/" + std::string(name) + ".json";
   if (!safeRelative(name)) throw ContentError(shown, "/", "not a valid scene name");
-  auto trees = loadGuarded(shown, [](ContentLoader& l, const std::string& t) {
-    return l.loadScene(t);
-  });
+  auto trees =
+      loadGuarded(shown, [](ContentLoader& l, const std::string& t) { return l.loadScene(t); });
   return scenes_.emplace(std::string(name), std::move(trees)).first->second;
 }
 
@@ -110,27 +110,14 @@ GameObject& ContentLibrary::resource(std::string_view path) {
   if (it != resources_.end()) return *it->second;
   const std::string shown = "resources/" + std::string(path) + ".json";
   if (!safeRelative(path)) throw ContentError(shown, "/", "not a valid resource path");
-  auto root = loadGuarded(shown, [](ContentLoader& l, const std::string& t) {
-    return l.loadTemplate(t);
-  });
+  auto root =
+      loadGuarded(shown, [](ContentLoader& l, const std::string& t) { return l.loadTemplate(t); });
   return *resources_.emplace(std::string(path), std::move(root)).first->second;
 }
 
 void ContentLibrary::validateAll() {
   for (const auto& name : buildList()) scene(name);
-  std::error_code ec;
-  auto dir = root_ / "resources";
-  if (!std::filesystem::is_directory(dir, ec)) return;
-  std::vector<std::string> paths;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    auto rel = std::filesystem::relative(it->path(), dir, ec).generic_string();
-    paths.push_back(rel.substr(0, rel.size() - 5));
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& p : paths) resource(p);
+  for (const auto& p : JsonFilesUnder(root_ / "resources")) resource(p);
 }
 
 std::string ContentLibrary::readText(std::string_view relativePath) {

@@ -1,6 +1,7 @@
 #include "platform/content/ContentLoader.h"
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/content/ObjectCopier.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"
@@ -8,28 +9,12 @@
 
 namespace aloft {
 
-namespace {
-// JSON pointer escaping: "~" becomes "~0", "/" becomes "~1".
-std::string escapeSegment(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-}  // namespace
-
 ContentLoader::ContentLoader(ContentLibrary& library, std::string file)
     : library_(library), file_(std::move(file)) {}
 
 std::string ContentLoader::pointer() const {
   std::string p;
-  for (const auto& s : pointer_) p += "/" + escapeSegment(s);
+  for (const auto& s : pointer_) p += "/" + EscapePointerSegment(s);
   return p.empty() ? "/" : p;
 }
 
