@@ -283,6 +283,10 @@ void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout,
     if (!o || !o->isShown()) continue;
     const UiElement* e = layout.find(*o);
     if (!e) continue;
+    // A control under a panel (the pause or win panel) shows no key: it cannot be reached.
+    if (GameObject* top = layout.hit((e->min + e->max) * 0.5f);
+        top && top != o && !top->isDescendantOf(*o))
+      continue;
     const float w = 14.0f + 11.0f * static_cast<float>(b.label.size()), h = 24;
     Vec2 max{e->max.x + 4, e->min.y + h - 4}, min{max.x - w, max.y - h};
     p.roundedRect(min, max, 6, Fill::Solid({0.05f, 0.05f, 0.08f, 0.75f}));
