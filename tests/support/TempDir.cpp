@@ -17,7 +17,8 @@ TempDir::~TempDir() {
   // The game keeps its save file beside the data folder ("<folder>Data.dat").
   for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
     auto name = entry.path().filename().string();
-    if (name.rfind(path_.filename().string(), 0) == 0) std::filesystem::remove_all(entry.path(), ec);
+    if (name.rfind(path_.filename().string(), 0) == 0)
+      std::filesystem::remove_all(entry.path(), ec);
   }
 }
 

@@ -25,7 +25,8 @@ GameSession::GameSession(const SessionOptions& options) {
   std::filesystem::create_directories(config.dataDir, ec);
   engine_ = std::make_unique<Engine>(config);
   if (options.scriptedClock) {
-    auto start = DateTime::ParseIso(options.clockStart).value_or(DateTime::FromParts(2026, 1, 1, 12));
+    auto start =
+        DateTime::ParseIso(options.clockStart).value_or(DateTime::FromParts(2026, 1, 1, 12));
     engine_->setClock(std::make_unique<ScriptedClock>(start, [] { return Time::unscaledTime(); }));
   }
   ValidateContent(*engine_);

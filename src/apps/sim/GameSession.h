@@ -11,8 +11,8 @@
 namespace aloft {
 
 struct SessionOptions {
-  std::string assetsDir;   // empty: ALOFT_ASSETS_DIR or the source tree's assets
-  std::string dataDir;     // empty: ALOFT_DATA_DIR or the XDG data folder
+  std::string assetsDir;  // empty: ALOFT_ASSETS_DIR or the source tree's assets
+  std::string dataDir;    // empty: ALOFT_DATA_DIR or the XDG data folder
   std::uint64_t seed = 1;
   bool scriptedClock = true;  // headless: a fixed start moment that advances with real time
   std::string clockStart = "2026-01-01 12:00:00";

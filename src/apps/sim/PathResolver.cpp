@@ -136,17 +136,23 @@ class Walker {
       if (!last(i)) return false;
       std::string what = tok.name;
       out_.get = [o, what](Value& v) {
-        if (what == "shown") v = o->isShown();
-        else if (what == "name") v = o->name();
-        else if (what == "tag") v = o->tag();
-        else if (what == "layer") v = o->layer();
-        else v = static_cast<double>(o->childCount());
+        if (what == "shown")
+          v = o->isShown();
+        else if (what == "name")
+          v = o->name();
+        else if (what == "tag")
+          v = o->tag();
+        else if (what == "layer")
+          v = o->layer();
+        else
+          v = static_cast<double>(o->childCount());
         return true;
       };
       return true;
     }
     const TypeInfo* type = Registry::get().find(tok.name);
-    if (!type) return fail("'" + tok.name + "' is neither a member of an object nor a component type");
+    if (!type)
+      return fail("'" + tok.name + "' is neither a member of an object nor a component type");
     Component* c = o->getComponent(*type);
     if (!c) return fail("object '" + o->name() + "' has no " + tok.name);
     return node({o, c}, i + 1);
@@ -248,10 +254,18 @@ bool PathResolver::resolve(const std::string& path, Target& out, std::string& er
     out.get = [e, key](Value& v) {
       Settings& s = e->settings();
       switch (s.kindOf(key)) {
-        case Settings::Kind::Int: v = s.getInt(key); break;
-        case Settings::Kind::Float: v = s.getFloat(key); break;
-        case Settings::Kind::String: v = s.getString(key); break;
-        case Settings::Kind::Missing: v = 0; break;
+        case Settings::Kind::Int:
+          v = s.getInt(key);
+          break;
+        case Settings::Kind::Float:
+          v = s.getFloat(key);
+          break;
+        case Settings::Kind::String:
+          v = s.getString(key);
+          break;
+        case Settings::Kind::Missing:
+          v = 0;
+          break;
       }
       return true;
     };
@@ -296,10 +310,14 @@ bool PathResolver::resolve(const std::string& path, Target& out, std::string& er
     if (member == "time" || member == "unscaledTime" || member == "frameCount" ||
         member == "deltaTime") {
       out.get = [t, member](Value& v) {
-        if (member == "time") v = t->time;
-        else if (member == "unscaledTime") v = t->unscaledTime;
-        else if (member == "deltaTime") v = t->deltaTime;
-        else v = static_cast<double>(t->frameCount);
+        if (member == "time")
+          v = t->time;
+        else if (member == "unscaledTime")
+          v = t->unscaledTime;
+        else if (member == "deltaTime")
+          v = t->deltaTime;
+        else
+          v = static_cast<double>(t->frameCount);
         return true;
       };
       return true;

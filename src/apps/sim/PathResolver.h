@@ -18,11 +18,11 @@ class Engine;
 namespace aloft::sim {
 
 struct Target {
-  std::function<bool(Value&)> get;             // empty: cannot be read
-  std::function<bool(const Value&)> set;       // empty: cannot be written
-  const OperationInfo* operation = nullptr;    // set: the path names an operation
+  std::function<bool(Value&)> get;           // empty: cannot be read
+  std::function<bool(const Value&)> set;     // empty: cannot be written
+  const OperationInfo* operation = nullptr;  // set: the path names an operation
   Component* operationOwner = nullptr;
-  Node node;                                   // the object or component the path ends on
+  Node node;  // the object or component the path ends on
 };
 
 class PathResolver {

@@ -163,8 +163,8 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
           return scriptError(cmd + " needs a number that is not negative");
         if (cmd == "step" && std::floor(amount) != amount)
           return scriptError("step needs a whole number of frames");
-        long frames = cmd == "step" ? static_cast<long>(amount)
-                                    : std::lround(amount / frameSeconds);
+        long frames =
+            cmd == "step" ? static_cast<long>(amount) : std::lround(amount / frameSeconds);
         for (long f = 0; f < frames; ++f) engine_.runFrame(frameSeconds);
       } else if (cmd == "set" || cmd == "expect") {
         std::string head, valueText;
@@ -172,7 +172,8 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
           return scriptError(cmd + " needs a path and a value");
         Value expected;
         if (!ParseScriptValue(valueText, expected))
-          return scriptError("'" + valueText + "' is not a value (number, true, false, null or \"text\")");
+          return scriptError("'" + valueText +
+                             "' is not a value (number, true, false, null or \"text\")");
         std::string op = "==";
         std::string path = head;
         if (cmd == "expect") {
@@ -235,8 +236,8 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
           }
         }
         if (!target.operation) {
-          return scriptError("path '" + rest + "': " +
-                             (why.empty() ? std::string("is not an operation") : why));
+          return scriptError("path '" + rest +
+                             "': " + (why.empty() ? std::string("is not an operation") : why));
         }
         // Whole-number arguments suit float operations too.
         if (!target.operation->accepts(arg))
@@ -248,8 +249,10 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         if (rest.empty()) return scriptError(cmd + " needs the name of an on-screen object");
         GameObject* o = engine_.findAnyByName(rest);
         if (!o) return scriptError("no object named '" + rest + "'");
-        if (cmd == "press") engine_.input().queuePointerDown(*o);
-        else engine_.input().queuePointerUp(*o);
+        if (cmd == "press")
+          engine_.input().queuePointerDown(*o);
+        else
+          engine_.input().queuePointerUp(*o);
       } else if (cmd == "axis") {
         std::string h = firstWord(rest);
         std::string v = firstWord(rest);
@@ -262,7 +265,8 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
       } else if (cmd == "clock") {
         auto when = DateTime::ParseIso(rest);
         if (!when) return scriptError("clock needs YYYY-MM-DD HH:MM:SS");
-        engine_.setClock(std::make_unique<ScriptedClock>(*when, [] { return Time::unscaledTime(); }));
+        engine_.setClock(
+            std::make_unique<ScriptedClock>(*when, [] { return Time::unscaledTime(); }));
       } else if (cmd == "seed") {
         char* end = nullptr;
         unsigned long long s = std::strtoull(rest.c_str(), &end, 10);
@@ -287,8 +291,7 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
     }
   }
   if (failures > 0) {
-    err_ << name << ": " << failures << " expectation" << (failures == 1 ? "" : "s")
-         << " failed\n";
+    err_ << name << ": " << failures << " expectation" << (failures == 1 ? "" : "s") << " failed\n";
     return 1;
   }
   return 0;

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
 #include "platform/services/AtomicFile.h"
-#include "apps/sim/FreshDataDir.h"
 
 namespace aloft::sim {
 
@@ -21,7 +21,8 @@ int RunSimCommandLine(int argc, char** argv) {
   bool freshDataDir = false;
   app.add_option("--data-dir", options.dataDir,
                  "persistent data folder (default: ALOFT_DATA_DIR, else the XDG data folder)");
-  app.add_option("--assets", options.assetsDir, "content folder (default: ALOFT_ASSETS_DIR, else the source tree's assets)");
+  app.add_option("--assets", options.assetsDir,
+                 "content folder (default: ALOFT_ASSETS_DIR, else the source tree's assets)");
   app.add_option("--seed", options.seed, "seed of the random source");
   app.add_flag("--fresh-data-dir", freshDataDir,
                "use a new empty data folder, removed afterwards (tests)");

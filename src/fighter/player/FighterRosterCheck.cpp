@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/content/ContentValidators.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
 #include "combat/collision_detection.h"
@@ -18,6 +17,7 @@
 #include "fighter/player/sp_p.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentValidators.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleSystem.h"

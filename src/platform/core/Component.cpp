@@ -32,9 +32,7 @@ void Component::invoke(std::string_view name, float delaySeconds) {
   engine().invoke(*this, name, delaySeconds);
 }
 
-bool Component::isInvoking(std::string_view name) const {
-  return engine().isInvoking(*this, name);
-}
+bool Component::isInvoking(std::string_view name) const { return engine().isInvoking(*this, name); }
 
 void Component::cancelInvoke(std::string_view name) { engine().cancelInvoke(*this, name); }
 

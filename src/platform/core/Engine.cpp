@@ -69,9 +69,8 @@ struct Engine::InvokeEntry {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   g_current = this;
-  settings_ = std::make_unique<Settings>(config_.dataDir.empty()
-                                             ? std::filesystem::path()
-                                             : config_.dataDir / "settings.json");
+  settings_ = std::make_unique<Settings>(
+      config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.json");
   if (!settings_->loadProblem().empty()) Log::warn("settings", settings_->loadProblem());
   clock_ = std::make_unique<SystemClock>();
   random_ = std::make_unique<RandomSource>(config_.seed);
@@ -130,7 +129,8 @@ void Engine::indexTree(GameObject& object) {
   byName_[object.name_].push_back(&object);
   for (auto& c : object.components_) {
     c->sequence_ = object.sequence_;
-    if (c->typeInfo().receivesCallbacks) behaviours_[c->typeInfo().executionOrder].push_back(c.get());
+    if (c->typeInfo().receivesCallbacks)
+      behaviours_[c->typeInfo().executionOrder].push_back(c.get());
   }
   for (auto& ch : object.children_) indexTree(*ch);
 }
@@ -224,11 +224,10 @@ void rekey(std::unordered_map<std::string, std::vector<GameObject*>>& index, Gam
   auto it = index.find(oldKey);
   if (it != index.end()) eraseValue(it->second, &object);
   auto& list = index[newKey];
-  list.insert(std::upper_bound(list.begin(), list.end(), &object,
-                               [](GameObject* a, GameObject* b) {
-                                 return a->sequence() < b->sequence();
-                               }),
-              &object);
+  list.insert(
+      std::upper_bound(list.begin(), list.end(), &object,
+                       [](GameObject* a, GameObject* b) { return a->sequence() < b->sequence(); }),
+      &object);
 }
 }  // namespace
 
@@ -241,16 +240,13 @@ void Engine::objectRetagged(GameObject& object, const std::string& oldTag) {
 }
 
 void Engine::detachRoot(GameObject& object, std::unique_ptr<GameObject>& out) {
-  auto it = std::find_if(roots_.begin(), roots_.end(),
-                         [&](auto& p) { return p.get() == &object; });
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &object; });
   if (it == roots_.end()) return;
   out = std::move(*it);
   roots_.erase(it);
 }
 
-void Engine::adoptRoot(std::unique_ptr<GameObject> object) {
-  roots_.push_back(std::move(object));
-}
+void Engine::adoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 GameObject& Engine::place(std::unique_ptr<GameObject> object, GameObject* parent) {
   GameObject& ref = *object;
@@ -405,9 +401,8 @@ void Engine::destroyNow(GameObject& object) {
 void Engine::processDestroys() {
   for (auto& t : timedDestroys_)
     if (t.object && time_.time + kTimeEpsilon >= t.due) destroy(*t.object);
-  std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
-    return !t.object || t.object->isMarkedForDestroy();
-  });
+  std::erase_if(timedDestroys_,
+                [&](const TimedDestroy& t) { return !t.object || t.object->isMarkedForDestroy(); });
 
   while (!componentDestroyQueue_.empty()) {
     Component* c = componentDestroyQueue_.back();
@@ -501,12 +496,18 @@ void Engine::runRoutines() {
     bool due = false;
     switch (w.kind) {
       case WaitState::Kind::None:
-      case WaitState::Kind::Frame: due = true; break;
-      case WaitState::Kind::Scaled: due = time_.time - w.beganAt + kTimeEpsilon >= w.length; break;
+      case WaitState::Kind::Frame:
+        due = true;
+        break;
+      case WaitState::Kind::Scaled:
+        due = time_.time - w.beganAt + kTimeEpsilon >= w.length;
+        break;
       case WaitState::Kind::Real:
         due = time_.unscaledTime - w.beganAt + kTimeEpsilon >= w.length;
         break;
-      case WaitState::Kind::Until: due = !w.until || w.until(); break;
+      case WaitState::Kind::Until:
+        due = !w.until || w.until();
+        break;
     }
     if (!due) continue;
     r->running = true;
@@ -551,8 +552,7 @@ void Engine::runInvokes() {
       invokes_[i].cancelled = true;
       continue;
     }
-    if (time_.frameCount <= invokes_[i].beganFrame ||
-        time_.time + kTimeEpsilon < invokes_[i].due)
+    if (time_.frameCount <= invokes_[i].beganFrame || time_.time + kTimeEpsilon < invokes_[i].due)
       continue;
     std::string name = invokes_[i].name;
     if (invokes_[i].repeat > 0) {
@@ -568,13 +568,13 @@ void Engine::runInvokes() {
 bool Engine::callOperation(Component& target, std::string_view operation, const Value& argument) {
   const OperationInfo* op = target.typeInfo().findOperation(operation);
   if (!op) {
-    Log::warn("engine", target.typeInfo().name + " has no operation '" + std::string(operation) +
-                            "'");
+    Log::warn("engine",
+              target.typeInfo().name + " has no operation '" + std::string(operation) + "'");
     return false;
   }
   if (!op->accepts(argument)) {
-    Log::warn("engine", target.typeInfo().name + "." + op->name + " takes " +
-                            ArgKindName(op->arg) + ", not " + argument.kindName());
+    Log::warn("engine", target.typeInfo().name + "." + op->name + " takes " + ArgKindName(op->arg) +
+                            ", not " + argument.kindName());
     return false;
   }
   op->invoke(target, argument);

@@ -37,7 +37,7 @@ struct TypeInfo;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void fixedStep(float stepSeconds) {}  // after the fixed-step callbacks
+  virtual void fixedStep(float stepSeconds) {}               // after the fixed-step callbacks
   virtual void animate(float scaledDt, float unscaledDt) {}  // after routines and delayed calls
   virtual void render() {}                                   // after late updates
   virtual void sceneUnloading() {}                           // before a scene's objects go

@@ -40,7 +40,10 @@ struct FieldTraits<bool> {
     if (!j.is_boolean()) r.fail("expected true or false, got " + DescribeJson(j));
     v = j.get<bool>();
   }
-  static bool get(const bool& v, Value& out) { out = v; return true; }
+  static bool get(const bool& v, Value& out) {
+    out = v;
+    return true;
+  }
   static bool set(bool& v, const Value& x) {
     if (!x.isBool()) return false;
     v = x.asBool();
@@ -60,7 +63,10 @@ struct FieldTraits<I, std::enable_if_t<std::is_same_v<I, int> || std::is_same_v<
       r.fail("expected a whole number, got " + DescribeJson(j));
     v = static_cast<I>(j.get<double>());
   }
-  static bool get(const I& v, Value& out) { out = static_cast<double>(v); return true; }
+  static bool get(const I& v, Value& out) {
+    out = static_cast<double>(v);
+    return true;
+  }
   static bool set(I& v, const Value& x) {
     if (!x.isNumber() || !fits(x.asNumber())) return false;
     v = static_cast<I>(x.asNumber());
@@ -75,7 +81,10 @@ struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     if (!j.is_number()) r.fail("expected a number, got " + DescribeJson(j));
     v = j.get<F>();
   }
-  static bool get(const F& v, Value& out) { out = static_cast<double>(v); return true; }
+  static bool get(const F& v, Value& out) {
+    out = static_cast<double>(v);
+    return true;
+  }
   static bool set(F& v, const Value& x) {
     if (!x.isNumber()) return false;
     v = static_cast<F>(x.asNumber());
@@ -90,7 +99,10 @@ struct FieldTraits<std::string> {
     if (!j.is_string()) r.fail("expected a text, got " + DescribeJson(j));
     v = j.get<std::string>();
   }
-  static bool get(const std::string& v, Value& out) { out = v; return true; }
+  static bool get(const std::string& v, Value& out) {
+    out = v;
+    return true;
+  }
   static bool set(std::string& v, const Value& x) {
     if (!x.isString()) return false;
     v = x.asString();
@@ -226,7 +238,8 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 // --- Named assets: sprites, clips, fonts (kept by name) -------------------------------------
 
 template <class A>
-struct FieldTraits<A, std::enable_if_t<std::is_same_v<decltype(A::kAssetKind), const char* const>>> {
+struct FieldTraits<A,
+                   std::enable_if_t<std::is_same_v<decltype(A::kAssetKind), const char* const>>> {
   static std::string name() { return A::kAssetKind; }
   static void fromJson(A& v, const nlohmann::json& j, ContentReader& r) {
     if (j.is_null()) {
@@ -237,7 +250,10 @@ struct FieldTraits<A, std::enable_if_t<std::is_same_v<decltype(A::kAssetKind), c
     v.name = j.get<std::string>();
     r.checkAsset(A::kAssetKind, v.name);
   }
-  static bool get(const A& v, Value& out) { out = v.name; return true; }
+  static bool get(const A& v, Value& out) {
+    out = v.name;
+    return true;
+  }
   static bool set(A& v, const Value& x) {
     if (!x.isString()) return false;
     v.name = x.asString();
@@ -264,9 +280,8 @@ class RecordRegistrar {
   explicit RecordRegistrar(std::vector<RecordField>& out) : out_(out) {}
   template <class M>
   RecordRegistrar& add(const char* name, M R::*member) {
-    out_.push_back({name, &OpsOf<M>(), [member](void* p) -> void* {
-                      return &(static_cast<R*>(p)->*member);
-                    }});
+    out_.push_back(
+        {name, &OpsOf<M>(), [member](void* p) -> void* { return &(static_cast<R*>(p)->*member); }});
     return *this;
   }
 
@@ -390,17 +405,25 @@ struct FieldTraits<Array<E>> {
 // --- Building the operation table -----------------------------------------------------------
 
 template <class T>
-concept HasGet = requires(const T& v, Value& out) { FieldTraits<T>::get(v, out); };
+concept HasGet = requires(const T& v, Value& out) {
+  FieldTraits<T>::get(v, out);
+};
 template <class T>
-concept HasDeref = requires(const T& v) { FieldTraits<T>::deref(v); };
+concept HasDeref = requires(const T& v) {
+  FieldTraits<T>::deref(v);
+};
 template <class T>
-concept HasMember = requires(T& v) { FieldTraits<T>::member(v, std::string_view()); };
+concept HasMember = requires(T& v) {
+  FieldTraits<T>::member(v, std::string_view());
+};
 template <class T>
 concept HasCustomCopy = requires(T& d, const T& s, const CopyContext& c) {
   FieldTraits<T>::copy(d, s, c);
 };
 template <class T>
-concept IsSequence = requires(T& v) { FieldTraits<T>::items(v); };
+concept IsSequence = requires(T& v) {
+  FieldTraits<T>::items(v);
+};
 
 template <class T>
 const TypeOps& OpsOf() {

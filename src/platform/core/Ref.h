@@ -28,7 +28,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit, like a null pointer
+  Ref(std::nullptr_t) {}             // NOLINT: implicit, like a null pointer
   Ref(T* target) { reset(target); }  // NOLINT: implicit, like a pointer
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) {  // NOLINT

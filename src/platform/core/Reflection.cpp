@@ -6,24 +6,33 @@ namespace aloft {
 
 const char* ArgKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Bool: return "a boolean";
-    case ArgKind::Int: return "an int";
-    case ArgKind::Float: return "a float";
-    case ArgKind::String: return "a text";
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Bool:
+      return "a boolean";
+    case ArgKind::Int:
+      return "an int";
+    case ArgKind::Float:
+      return "a float";
+    case ArgKind::String:
+      return "a text";
   }
   return "?";
 }
 
 bool OperationInfo::accepts(const Value& v) const {
   switch (arg) {
-    case ArgKind::None: return v.isNull();
-    case ArgKind::Bool: return v.isBool();
+    case ArgKind::None:
+      return v.isNull();
+    case ArgKind::Bool:
+      return v.isBool();
     case ArgKind::Int:
       return v.isNumber() && std::floor(v.asNumber()) == v.asNumber() &&
              v.asNumber() >= -2147483648.0 && v.asNumber() <= 2147483647.0;
-    case ArgKind::Float: return v.isNumber();
-    case ArgKind::String: return v.isString();
+    case ArgKind::Float:
+      return v.isNumber();
+    case ArgKind::String:
+      return v.isString();
   }
   return false;
 }

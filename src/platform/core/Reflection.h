@@ -82,8 +82,8 @@ struct TypeOps {
   bool (*get)(const void* p, Value& out) = nullptr;  // scalars
   bool (*set)(void* p, const Value& v) = nullptr;    // scalars; false on a mismatched value
   void (*copy)(void* dst, const void* src, const CopyContext& ctx) = nullptr;
-  Node (*deref)(const void* p) = nullptr;                 // references
-  std::size_t (*length)(const void* p) = nullptr;         // arrays
+  Node (*deref)(const void* p) = nullptr;                  // references
+  std::size_t (*length)(const void* p) = nullptr;          // arrays
   Place (*element)(void* p, std::size_t index) = nullptr;  // arrays of addressable elements
   bool (*getAt)(const void* p, std::size_t index, Value& out) = nullptr;  // arrays of scalars
   bool (*setAt)(void* p, std::size_t index, const Value& v) = nullptr;

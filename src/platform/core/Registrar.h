@@ -4,8 +4,9 @@
 //   ALOFT_REFLECT(GameManager) {
 //     r.order(-50);                       // execution order (lower runs first); default 0
 //     ALOFT_MEMBER(CoinCount_M);          // a field: content sets it, scripts read and write it
-//     ALOFT_MEMBER(LocalSaveData);        // an operation: no argument, or one int/float/string/bool
-//     ALOFT_STATIC(instance);             // a static member, e.g. the live instance
+//     ALOFT_MEMBER(LocalSaveData);        // an operation: no argument, or one
+//     int/float/string/bool ALOFT_STATIC(instance);             // a static member, e.g. the live
+//     instance
 //   }
 //
 // Fields are copied into template copies; operations are what delayed calls, animation events,
@@ -25,9 +26,12 @@ namespace aloft {
 template <class A>
 constexpr ArgKind ArgKindOf() {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-  else if constexpr (std::is_integral_v<D>) return ArgKind::Int;
-  else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+  if constexpr (std::is_same_v<D, bool>)
+    return ArgKind::Bool;
+  else if constexpr (std::is_integral_v<D>)
+    return ArgKind::Int;
+  else if constexpr (std::is_floating_point_v<D>)
+    return ArgKind::Float;
   else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
     return ArgKind::String;
   else
@@ -37,10 +41,14 @@ constexpr ArgKind ArgKindOf() {
 template <class A>
 std::remove_cvref_t<A> ArgFromValue(const Value& v) {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return v.asBool();
-  else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.asNumber());
-  else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.asNumber());
-  else return D(v.asString());
+  if constexpr (std::is_same_v<D, bool>)
+    return v.asBool();
+  else if constexpr (std::is_integral_v<D>)
+    return static_cast<D>(v.asNumber());
+  else if constexpr (std::is_floating_point_v<D>)
+    return static_cast<D>(v.asNumber());
+  else
+    return D(v.asString());
 }
 
 template <class R>
@@ -76,8 +84,7 @@ class Registrar {
   }
 
   template <class M>
-    requires(!std::is_function_v<M>)
-  Registrar& add(const char* name, M T::*member) {
+  requires(!std::is_function_v<M>) Registrar& add(const char* name, M T::*member) {
     FieldInfo f;
     f.name = name;
     f.ops = &OpsOf<M>();
@@ -138,7 +145,8 @@ class Registrar {
       out = get(static_cast<T&>(c));
       return true;
     };
-    if (set) f.setProperty = [set](Component& c, const Value& v) { return set(static_cast<T&>(c), v); };
+    if (set)
+      f.setProperty = [set](Component& c, const Value& v) { return set(static_cast<T&>(c), v); };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -173,14 +181,13 @@ bool RegisterComponent(const char* name, void (*describe)(Registrar<T>&)) {
 
 }  // namespace aloft
 
-#define ALOFT_REFLECT(Type)                                                              \
-  static void aloftDescribe_##Type(::aloft::Registrar<Type>& r);                         \
-  [[maybe_unused]] static const bool aloftRegistered_##Type =                            \
-      ::aloft::RegisterComponent<Type>(#Type, &aloftDescribe_##Type);                    \
+#define ALOFT_REFLECT(Type)                                           \
+  static void aloftDescribe_##Type(::aloft::Registrar<Type>& r);      \
+  [[maybe_unused]] static const bool aloftRegistered_##Type =         \
+      ::aloft::RegisterComponent<Type>(#Type, &aloftDescribe_##Type); \
   static void aloftDescribe_##Type(::aloft::Registrar<Type>& r)
 
-#define ALOFT_MEMBER(member) \
-  r.add(#member, &std::remove_reference_t<decltype(r)>::Class::member)
+#define ALOFT_MEMBER(member) r.add(#member, &std::remove_reference_t<decltype(r)>::Class::member)
 
 #define ALOFT_STATIC(member) \
   r.addStatic(#member, &std::remove_reference_t<decltype(r)>::Class::member)

@@ -7,10 +7,10 @@
 namespace aloft {
 
 struct TimeState {
-  double time = 0;           // scaled seconds since the engine started
-  double unscaledTime = 0;   // real seconds since the engine started
-  double fixedTime = 0;      // scaled seconds of fixed steps run
-  float deltaTime = 0;       // this frame, scaled (the step length inside fixed steps)
+  double time = 0;          // scaled seconds since the engine started
+  double unscaledTime = 0;  // real seconds since the engine started
+  double fixedTime = 0;     // scaled seconds of fixed steps run
+  float deltaTime = 0;      // this frame, scaled (the step length inside fixed steps)
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;

@@ -10,13 +10,13 @@ namespace aloft {
 class Value {
  public:
   Value() = default;
-  Value(bool b) : v_(b) {}                                // NOLINT: implicit by design
-  Value(int i) : v_(static_cast<double>(i)) {}            // NOLINT
-  Value(long long i) : v_(static_cast<double>(i)) {}      // NOLINT
-  Value(float f) : v_(static_cast<double>(f)) {}          // NOLINT
-  Value(double d) : v_(d) {}                              // NOLINT
-  Value(std::string s) : v_(std::move(s)) {}              // NOLINT
-  Value(const char* s) : v_(std::string(s)) {}            // NOLINT
+  Value(bool b) : v_(b) {}                            // NOLINT: implicit by design
+  Value(int i) : v_(static_cast<double>(i)) {}        // NOLINT
+  Value(long long i) : v_(static_cast<double>(i)) {}  // NOLINT
+  Value(float f) : v_(static_cast<double>(f)) {}      // NOLINT
+  Value(double d) : v_(d) {}                          // NOLINT
+  Value(std::string s) : v_(std::move(s)) {}          // NOLINT
+  Value(const char* s) : v_(std::string(s)) {}        // NOLINT
 
   bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
   bool isBool() const { return std::holds_alternative<bool>(v_); }

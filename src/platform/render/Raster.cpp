@@ -200,8 +200,10 @@ void Raster::draw(const std::vector<RasterOp>& ops, float scale, Vec2 offset, in
   auto band = [&](int i) {
     const int top = h_ * i / bands, end = h_ * (i + 1) / bands;
     for (const RasterOp& op : ops) {
-      if (op.triangles) trianglesIn(*op.triangles, scale, offset, top, end);
-      else if (op.coverage) maskIn(op, top, end);
+      if (op.triangles)
+        trianglesIn(*op.triangles, scale, offset, top, end);
+      else if (op.coverage)
+        maskIn(op, top, end);
     }
   };
   std::vector<std::thread> helpers;

@@ -41,8 +41,8 @@ bool validDate(int y, int mo, int d, int h, int mi, int s) {
 }  // namespace
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-  std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                      kDaysTo1970;
+  std::int64_t days =
+      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970;
   return {days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond};
 }
 
@@ -71,7 +71,9 @@ int DateTime::day() const {
   civilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d);
   return d;
 }
-int DateTime::hour() const { return static_cast<int>(ticks % kTicksPerDay / (3600 * kTicksPerSecond)); }
+int DateTime::hour() const {
+  return static_cast<int>(ticks % kTicksPerDay / (3600 * kTicksPerSecond));
+}
 int DateTime::minute() const {
   return static_cast<int>(ticks % (3600 * kTicksPerSecond) / (60 * kTicksPerSecond));
 }

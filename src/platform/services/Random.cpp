@@ -48,7 +48,9 @@ float RandomSource::value01() { return static_cast<float>((next() >> 40) * (1.0 
 
 float RandomSource::range(float lo, float hi) { return lo + (hi - lo) * value01(); }
 
-int Random::Range(int lo, int hiInclusive) { return Engine::require().random().range(lo, hiInclusive); }
+int Random::Range(int lo, int hiInclusive) {
+  return Engine::require().random().range(lo, hiInclusive);
+}
 float Random::Range(float lo, float hi) { return Engine::require().random().range(lo, hi); }
 
 }  // namespace aloft

@@ -65,10 +65,14 @@ struct FieldTraits<ButtonBinding> {
     b.argument = Value();
     if (j.contains("argument")) {
       const auto& a = j["argument"];
-      if (a.is_boolean()) b.argument = a.get<bool>();
-      else if (a.is_number()) b.argument = a.get<double>();
-      else if (a.is_string()) b.argument = a.get<std::string>();
-      else r.fail("an argument is a number, a boolean or a text");
+      if (a.is_boolean())
+        b.argument = a.get<bool>();
+      else if (a.is_number())
+        b.argument = a.get<double>();
+      else if (a.is_string())
+        b.argument = a.get<std::string>();
+      else
+        r.fail("an argument is a number, a boolean or a text");
     }
     {
       ReaderScope scope(r, "target");

@@ -46,8 +46,8 @@ TEST_F(EngineTest, SceneLoadWakesEverythingBeforeAnyStartInExecutionOrder) {
   // Wakes happen during the load, starts only with the first frame.
   EXPECT_EQ(Log(), (std::vector<std::string>{"awake b", "shown b", "awake a", "shown a"}));
   e.runFrame(kFrame);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"awake b", "shown b", "awake a", "shown a",
-                                             "start b", "start a"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"awake b", "shown b", "awake a", "shown a", "start b",
+                                             "start a"}));
   // The hidden child is neither woken nor started until it is shown.
   EXPECT_EQ(indexOf("awake h"), SIZE_MAX);
 }
@@ -83,16 +83,17 @@ TEST_F(EngineTest, LookupsSkipHiddenObjects) {
 }
 
 TEST_F(EngineTest, ObjectsCreatedByAStartStartRightAfterIt) {
-  fx.write("resources/Spawned.json",
-           R"({"object": {"name": "Spawned", "components": [{"type": "Probe", "fields": {"label": "spawned"}}]}})");
+  fx.write(
+      "resources/Spawned.json",
+      R"({"object": {"name": "Spawned", "components": [{"type": "Probe", "fields": {"label": "spawned"}}]}})");
   fx.write("scenes/spawn.json", R"({"objects": [
       {"name": "S", "components": [{"type": "Spawner", "fields": {"prefab": {"resource": "Spawned"}}}]},
       {"name": "A", "components": [{"type": "Probe", "fields": {"label": "a"}}]}]})");
   Engine e = makeEngine();
   e.loadSceneNow("spawn");
   e.runFrame(kFrame);
-  std::vector<std::string> expected{"awake a",        "shown a",       "start spawner",
-                                    "awake spawned",  "shown spawned", "start spawned",
+  std::vector<std::string> expected{"awake a",       "shown a",       "start spawner",
+                                    "awake spawned", "shown spawned", "start spawned",
                                     "start a"};
   EXPECT_EQ(Log(), expected);
 }

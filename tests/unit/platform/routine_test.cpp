@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{0.0f, false, 1.0, -1},     // paused: game time stands still
                       WaitCase{0.001f, false, 0.01, -1},  // 0.01 s at 0.001 takes 600 frames
                       WaitCase{0.001f, false, 0.0001, 6},
-                      WaitCase{0.0f, true, 1.0, 60},      // real waits ignore the time scale
+                      WaitCase{0.0f, true, 1.0, 60},  // real waits ignore the time scale
                       WaitCase{0.001f, true, 0.5, 30},
-                      WaitCase{1.0f, false, 0.0, 1}));    // a zero wait still yields a frame
+                      WaitCase{1.0f, false, 0.0, 1}));  // a zero wait still yields a frame
 
 Routine countFrames(int& count) {
   for (;;) {

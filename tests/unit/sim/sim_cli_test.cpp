@@ -25,8 +25,9 @@ TEST(SimCommandLine, AContentErrorExitsNonZeroNamingFilePointerAndProblem) {
   int rc = runSim({"--assets", fx.assets().string(), "--data-dir", fx.data().string(), "check"});
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rc, 2);
-  EXPECT_NE(err.find("scenes/menu.json: /objects/0/components/0/type: unknown component type 'Nope'"),
-            std::string::npos)
+  EXPECT_NE(
+      err.find("scenes/menu.json: /objects/0/components/0/type: unknown component type 'Nope'"),
+      std::string::npos)
       << err;
 }
 
