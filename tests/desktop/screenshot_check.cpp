@@ -46,6 +46,13 @@ Stats Measure(const aloft::RgbImage& img, Region r) {
   return s;
 }
 
+// Whether an RGB pixel is within `tolerance` of a colour given as [r, g, b], channel by channel.
+bool Near(const std::uint8_t* p, const nlohmann::json& c, int tolerance) {
+  return std::abs(p[0] - c[0].get<int>()) <= tolerance &&
+         std::abs(p[1] - c[1].get<int>()) <= tolerance &&
+         std::abs(p[2] - c[2].get<int>()) <= tolerance;
+}
+
 // Pixels of `r` within 3 of one of `colours` (per channel), and how many of them appear.
 struct Match {
   double share = 0;
@@ -62,8 +69,7 @@ Match FigureColours(const aloft::RgbImage& img, Region r, const nlohmann::json& 
       ++pixels;
       for (std::size_t i = 0; i < colours.size(); ++i) {
         const auto& c = colours[i];
-        if (std::abs(p[0] - c[0].get<int>()) <= 3 && std::abs(p[1] - c[1].get<int>()) <= 3 &&
-            std::abs(p[2] - c[2].get<int>()) <= 3) {
+        if (Near(p, c, 3)) {
           ++hits;
           seen.insert(i);
           break;
@@ -99,9 +105,7 @@ bool CheckText(const aloft::RgbImage& img, const nlohmann::json& run) {
     for (int x = std::max(0, x0); x < std::min(img.width, x0 + width); ++x) {
       const auto* p = &img.pixels[(static_cast<std::size_t>(y) * img.width + x) * 3];
       ++pixels;
-      if (std::abs(p[0] - c[0].get<int>()) <= 40 && std::abs(p[1] - c[1].get<int>()) <= 40 &&
-          std::abs(p[2] - c[2].get<int>()) <= 40)
-        ++hits;
+      if (Near(p, c, 40)) ++hits;
     }
   const double share = pixels ? static_cast<double>(hits) / pixels : 0;
   const bool ok = share >= 0.03;

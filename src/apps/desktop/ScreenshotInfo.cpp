@@ -17,6 +17,9 @@ namespace aloft::desktop {
 
 namespace {
 
+// A colour channel as the screen stores it.
+int Byte(float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); }
+
 // The screen box of a fighter's figure: about one figure unit wide and 1.6 tall, scaled.
 nlohmann::json FighterBox(Engine& engine, const char* tag, const CameraView& view) {
   GameObject* fighter = engine.findWithTag(tag);
@@ -38,9 +41,8 @@ nlohmann::json FighterColours(Engine& engine, const char* tag) {
   if (!figure) return out;
   const SkeletonData& data = LoadSkeleton(engine.content(), figure->skeleton);
   auto add = [&](Color c) {
-    auto byte = [](float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); };
     c = {c.r * figure->tint.r, c.g * figure->tint.g, c.b * figure->tint.b, 1};
-    nlohmann::json rgb = {byte(c.r), byte(c.g), byte(c.b)};
+    nlohmann::json rgb = {Byte(c.r), Byte(c.g), Byte(c.b)};
     if (std::find(out.begin(), out.end(), rgb) == out.end()) out.push_back(rgb);
   };
   for (const SlotData& slot : data.slots) {
@@ -60,7 +62,6 @@ nlohmann::json HudTexts(Engine& engine, const CameraView& view) {
   FrameLayout layout;
   BuildFrame(engine, view, list, layout);
   nlohmann::json out = nlohmann::json::array();
-  auto byte = [](float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); };
   for (const DrawBatch& batch : list.batches()) {
     const TextRun& run = batch.text;
     if (batch.kind != DrawBatch::Kind::Text || run.text.empty() || run.color.a < 0.9f) continue;
@@ -69,7 +70,7 @@ nlohmann::json HudTexts(Engine& engine, const CameraView& view) {
                    {"anchor", {std::lround(run.anchor.x), std::lround(run.anchor.y)}},
                    {"alignment", run.alignment},
                    {"size", run.pixelSize},
-                   {"colour", {byte(run.color.r), byte(run.color.g), byte(run.color.b)}}});
+                   {"colour", {Byte(run.color.r), Byte(run.color.g), Byte(run.color.b)}}});
   }
   return out;
 }
