@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <vector>
 
+#include "platform/services/AtomicFile.h"
 #include "state/nrbf/GamaDataCodec.h"
 
 namespace aloft::save {
@@ -24,78 +24,6 @@ bool Fail(std::string* error, const std::string& what, int errnoValue) {
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
   std::filesystem::path folder = path.parent_path();
   return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Makes a rename in `folder` durable. Some file systems cannot sync a folder (EINVAL); the
-// rename still happened there, so that is not a failure.
-bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "cannot open folder " + folder.string(), errno);
-  int result = 0;
-  do {
-    result = ::fsync(fd);
-  } while (result != 0 && errno == EINTR);
-  const int syncErrno = errno;
-  ::close(fd);
-  if (result != 0 && syncErrno != EINVAL && syncErrno != ENOTSUP) {
-    return Fail(error, "cannot sync folder " + folder.string(), syncErrno);
-  }
-  return true;
-}
-
-// Creates a temporary file beside `path` that no one else is using.
-int CreateTemporary(const std::filesystem::path& path, std::string& tempName) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter.fetch_add(1));
-    const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-bool WriteAtomicallyImpl(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string* error) {
-  std::string tempName;
-  const int fd = CreateTemporary(path, tempName);
-  if (fd < 0) return Fail(error, "cannot create a temporary file beside " + path.string(), errno);
-
-  const char* step = nullptr;
-  if (!WriteAll(fd, bytes)) {
-    step = "cannot write ";
-  } else if (::fsync(fd) != 0) {
-    step = "cannot sync ";
-  }
-  int savedErrno = errno;
-  if (::close(fd) != 0 && step == nullptr) {
-    step = "cannot close ";
-    savedErrno = errno;
-  }
-  if (step == nullptr && ::rename(tempName.c_str(), path.c_str()) != 0) {
-    step = "cannot rename over ";
-    savedErrno = errno;
-  }
-  if (step != nullptr) {
-    ::unlink(tempName.c_str());
-    return Fail(error, step + path.string(), savedErrno);
-  }
-  return SyncFolder(FolderOf(path), error);
 }
 
 LoadResult Unreadable(std::string reason) {
@@ -164,12 +92,8 @@ int NameTaken(const std::string& name) {
 
 bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                      std::string* error) {
-  try {
-    return WriteAtomicallyImpl(path, bytes, error);
-  } catch (...) {  // path and message strings can only fail to allocate
-    if (error) *error = "out of memory";
-    return false;
-  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return WriteFileAtomically(path, text, error);
 }
 
 LoadResult Load(const std::filesystem::path& path) {
@@ -207,7 +131,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
         Fail(error, "cannot rename " + path.string(), errno);
         return std::nullopt;
       }
-      SyncFolder(FolderOf(path), nullptr);  // best effort: the rename itself has happened
+      SyncFolder(FolderOf(path));  // best effort: the rename itself has happened
       return std::filesystem::path(name);
     }
     if (error) *error = "no free name beside " + path.string();

@@ -15,8 +15,10 @@
 namespace aloft::save {
 
 // Writes `bytes` to a temporary file in the same folder, syncs it, renames it over `path` and
-// syncs the folder. On any failure the temporary file is removed, the old file is left as it
-// was, and false is returned with the reason in `error` when given.
+// syncs the folder (the engine's WriteFileAtomically). On any failure the temporary file is
+// removed, the old file is left as it was, and false is returned with the reason in `error`
+// when given. A write cut short by a crash leaves a temporary that RemoveStaleTemporaries of the
+// same path clears on the next start.
 bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                      std::string* error = nullptr);
 

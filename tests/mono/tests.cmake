@@ -9,12 +9,14 @@ set(ALOFT_INTEROP_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ALOFT_PEER_SOURCE ${ALOFT_INTEROP_DIR}/gamadata_peer.cs)
 set(ALOFT_PEER_DIR ${CMAKE_CURRENT_BINARY_DIR}/mono)
 
-# The driver: the codec, the file IO and the text form only, so it builds without the engine.
+# The driver: the codec, the file IO and the text form only, so it builds without the rest of
+# the engine.
 file(GLOB ALOFT_INTEROP_CODEC_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/state/nrbf/*.cpp)
 add_executable(save_interop_tool
   ${ALOFT_INTEROP_DIR}/save_interop_tool.cpp
   ${ALOFT_INTEROP_DIR}/GamaDataText.cpp
   ${PROJECT_SOURCE_DIR}/src/state/SaveFile.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/services/AtomicFile.cpp
   ${ALOFT_INTEROP_CODEC_SOURCES})
 target_include_directories(save_interop_tool PRIVATE ${PROJECT_SOURCE_DIR}/src ${ALOFT_INTEROP_DIR})
 
