@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Settings.h"
 #include "state/SaveFile.h"
@@ -64,6 +65,17 @@ std::chrono::system_clock::time_point ToTimePoint(aloft::DateTime moment) {
   constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
   const std::int64_t seconds = (moment.ticks - kUnixEpochTicks) / aloft::DateTime::kTicksPerSecond;
   return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+}
+
+// Removes what saves killed between their write and their rename left beside the save. A save
+// that another running game is writing right now is locked and stays.
+void ClearInterruptedSaves(const std::string& path) {
+  std::string problem;
+  const std::size_t removed = aloft::RemoveStaleTemporaries(path, &problem);
+  if (removed > 0)
+    aloft::Log::info("save", path + ": removed " + std::to_string(removed) +
+                                 " temporary file(s) left by an interrupted save");
+  if (!problem.empty()) aloft::Log::warn("save", problem);
 }
 
 // At least two digits, the sign in front of them ("05", "-05", "123").
@@ -132,6 +144,7 @@ void GameManager::initialisationOfGameData() {
 
 void GameManager::LocalLoadData() {
   const std::string path = SaveFilePath();
+  ClearInterruptedSaves(path);
   aloft::save::LoadResult loaded = aloft::save::Load(path);
   switch (loaded.status) {
     case aloft::save::LoadStatus::Missing:

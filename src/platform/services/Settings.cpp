@@ -3,6 +3,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
 
 namespace aloft {
@@ -19,7 +20,18 @@ std::string fileStamp() {
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
-  if (!file_.empty()) load();
+  if (file_.empty()) return;
+  clearInterruptedWrites();
+  load();
+}
+
+void Settings::clearInterruptedWrites() {
+  std::string problem;
+  const std::size_t removed = RemoveStaleTemporaries(file_, &problem);
+  if (removed > 0)
+    Log::info("settings", file_.string() + ": removed " + std::to_string(removed) +
+                              " temporary file(s) left by an interrupted write");
+  if (!problem.empty()) Log::warn("settings", problem);
 }
 
 void Settings::load() {

@@ -2,6 +2,7 @@
 // Stored key-value settings: int, float and text values under text keys, kept in one JSON file
 // in the persistent data folder and written atomically whenever a value changes. A missing key
 // reads as 0 or empty. A file that cannot be read is moved aside and the settings start empty.
+// Temporary files that interrupted writes left in the folder are removed when the file is opened.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,9 @@ class Settings {
 
  private:
   using Entry = std::variant<int, float, std::string>;
+  // Removes temporaries of writes killed before their rename (one that another running game is
+  // writing now is locked and stays).
+  void clearInterruptedWrites();
   void load();
   void save();
 
