@@ -1,7 +1,10 @@
 // Stored settings: typed values, persistence through the file, and a broken file moved aside.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "platform/services/Settings.h"
 #include "support/TempDir.h"
@@ -44,4 +47,23 @@ TEST(Settings, AHalfWrittenFileIsMovedAsideAndTheSettingsStartEmpty) {
   s.setInt("TournamentState", 2);
   EXPECT_EQ(Settings(file).getInt("TournamentState"), 2);
   EXPECT_TRUE(Settings(file).loadProblem().empty());
+}
+
+TEST(Settings, LeftoversOfInterruptedWritesGoWhenTheSettingsOpen) {
+  aloft::test::TempDir dir;
+  auto file = dir.path() / "settings.json";
+  Settings(file).setInt("TournamentState", 5);
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const char* name : {"settings.json.tmp-aloft-77-0", ".settings.json.tmp-Qx81aZ",
+                           "settings.json.broken-20261223-101500"}) {
+    std::ofstream(dir.path() / name) << "{\"Tourn";
+    std::filesystem::last_write_time(dir.path() / name, longAgo);
+  }
+  Settings s(file);
+  EXPECT_EQ(s.getInt("TournamentState"), 5);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"settings.json", "settings.json.broken-20261223-101500"}));
 }

@@ -22,6 +22,7 @@ class GameStateLaunch {
   std::unique_ptr<GameSession> launch() const;
   // The save file: the data folder's path with "Data.dat" appended.
   std::string savePath() const { return data_.str() + "Data.dat"; }
+  const std::filesystem::path& dataFolder() const { return data_.path(); }
   void writeSave(const GamaData& record) const;
   void writeRaw(const std::string& path, const std::string& bytes) const;
   std::string readRaw(const std::string& path) const;
