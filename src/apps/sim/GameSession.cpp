@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundRecipe.h"
 #include "platform/content/ContentValidators.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
@@ -13,6 +14,7 @@ namespace aloft {
 void ValidateContent(Engine& engine) {
   engine.content().validateAll();
   ValidateAnimators(engine.content());
+  LoadSoundBook(engine.content());
   RunContentValidators(engine);
 }
 

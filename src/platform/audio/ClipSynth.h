@@ -1,11 +1,13 @@
 #pragma once
-// The game's sound clips, made at start from oscillators and noise (no recordings). Each name
-// of the fight's sound table has a recipe; any other name gets a short tone of its own.
+// Sound clips made from oscillators and noise (no recordings): a clip whose name has a recipe
+// (SoundRecipe.h) is made from it; any other name gets a short tone of its own.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/audio/SoundRecipe.h"
 
 namespace aloft {
 
@@ -18,22 +20,22 @@ struct SampleBuffer {
   }
 };
 
-// The names with a recipe of their own.
-const std::vector<std::string>& SynthesisedClipNames();
-bool HasRecipe(std::string_view name);
-SampleBuffer SynthesiseClip(std::string_view name, int sampleRate);
+SampleBuffer SynthesiseClip(const SoundRecipe& recipe, int sampleRate);
+// The tone of a name without a recipe: its pitch comes from the name.
+SampleBuffer SynthesiseStandIn(std::string_view name, int sampleRate);
 
 // Clips by name, made once each.
 class ClipBank {
  public:
-  explicit ClipBank(int sampleRate) : sampleRate_(sampleRate) {}
-  // Makes every named recipe now, so the fight never waits for one.
+  ClipBank(int sampleRate, std::shared_ptr<const SoundBook> recipes);
+  // Makes every recipe's clip now, so the fight never waits for one.
   void prepareAll();
   std::shared_ptr<const SampleBuffer> get(std::string_view name);
   std::size_t size() const { return clips_.size(); }
 
  private:
   int sampleRate_;
+  std::shared_ptr<const SoundBook> recipes_;
   std::vector<std::pair<std::string, std::shared_ptr<const SampleBuffer>>> clips_;
 };
 

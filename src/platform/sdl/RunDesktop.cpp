@@ -189,7 +189,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     mixer = std::make_shared<Mixer>(44100);
     audio = std::make_unique<SdlAudio>(mixer);
     if (audio->isOpen()) {
-      auto clips = std::make_shared<ClipBank>(mixer->sampleRate());
+      auto clips = std::make_shared<ClipBank>(mixer->sampleRate(), LoadSoundBook(engine.content()));
       clips->prepareAll();
       engine.addSystem(std::make_unique<SourceMixer>(mixer, clips));
     } else {

@@ -7,7 +7,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundRecipe.h"
 #include "platform/audio/SourceMixer.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
 #include "support/AssetsFixture.h"
@@ -93,10 +95,16 @@ TEST_F(SoundHolderTest, RunningLoopFollowsItsOwnFlag) {
   EXPECT_FALSE(source("run").isPlaying());
 }
 
+const SoundBook& GameSounds() {
+  static ContentLibrary content(ALOFT_SOURCE_DIR "/assets");
+  static auto book = LoadSoundBook(content);
+  return *book;
+}
+
 TEST(ClipSynth, EveryFightSoundHasARecipeThatSounds) {
   for (const auto& name : kFightSounds) {
-    ASSERT_TRUE(HasRecipe(name)) << name;
-    SampleBuffer clip = SynthesiseClip(name, 22050);
+    ASSERT_TRUE(GameSounds().count(name)) << name;
+    SampleBuffer clip = SynthesiseClip(GameSounds().find(name)->second, 22050);
     EXPECT_GT(clip.seconds(), 0.1) << name;
     EXPECT_LT(clip.seconds(), 2.0) << name;
     float peak = 0;
@@ -106,12 +114,31 @@ TEST(ClipSynth, EveryFightSoundHasARecipeThatSounds) {
   }
 }
 
-TEST(ClipSynth, ChargeLoopRepeatsWithoutAClick) {
-  SampleBuffer loop = SynthesiseClip("chakra_load", 44100);
-  EXPECT_TRUE(loop.loopable);
-  EXPECT_NEAR(loop.samples.front(), loop.samples.back(), 0.05f);
-  // Other names still sound: a short tone of their own.
-  EXPECT_GT(SynthesiseClip("menu click", 44100).samples.size(), 1000u);
+TEST(ClipSynth, LoopsRepeatWithoutAClick) {
+  for (const char* name : {"chakra_load", "run"}) {
+    SampleBuffer loop = SynthesiseClip(GameSounds().find(name)->second, 44100);
+    EXPECT_TRUE(loop.loopable) << name;
+    EXPECT_NEAR(loop.samples.front(), loop.samples.back(), 0.05f) << name;
+  }
+}
+
+TEST(ClipSynth, ABankMakesRecipesOnceAndGivesOtherNamesATone) {
+  auto book = std::make_shared<SoundBook>();
+  SoundRecipe beep;
+  beep.seconds = 0.5;
+  beep.layers.push_back({});
+  beep.layers.back().length = 0.5;
+  beep.layers.back().from = beep.layers.back().to = 440;
+  (*book)["beep"] = beep;
+  ClipBank bank(8000, book);
+  bank.prepareAll();
+  EXPECT_EQ(bank.size(), 1u);
+  EXPECT_EQ(bank.get("beep")->samples.size(), 4000u);
+  EXPECT_EQ(bank.get("beep"), bank.get("beep"));
+  auto click = bank.get("menu click");
+  EXPECT_GT(click->samples.size(), 1000u);
+  EXPECT_LT(click->seconds(), 0.2);
+  EXPECT_EQ(bank.size(), 2u);
 }
 
 std::shared_ptr<SampleBuffer> Constant(float v, int frames, int rate = 100) {
@@ -155,7 +182,7 @@ TEST(SourceMixer, SourcesRestartTheirOwnVoiceAndLearnWhenTheirClipEnds) {
   test::AssetsFixture fx;
   Engine engine{{fx.assets(), fx.data()}};
   auto mixer = std::make_shared<Mixer>(8000);
-  auto clips = std::make_shared<ClipBank>(8000);
+  auto clips = std::make_shared<ClipBank>(8000, LoadSoundBook(engine.content()));
   engine.addSystem(std::make_unique<SourceMixer>(mixer, clips));
   auto& src = engine.createObject("speaker").addComponent<AudioSource>();
   src.clip.name = "hit";
