@@ -8,6 +8,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Random.h"
+#include "platform/skeleton/PoseTable.h"
 
 namespace aloft {
 
@@ -15,6 +16,7 @@ void ValidateContent(Engine& engine) {
   engine.content().validateAll();
   ValidateAnimators(engine.content());
   LoadSoundBook(engine.content());
+  ValidatePoseTables(engine.content());
   RunContentValidators(engine);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
+#include "platform/skeleton/PoseTable.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace aloft {
@@ -37,12 +38,17 @@ Pose SkeletonAnimation::currentPose(double time) {
   PoseInput in;
   in.time = time;
   Animator* a = animator();
+  std::string state;
   if (a) {
-    in.state = a->currentState();
+    state = a->currentState();
     in.stateTime = a->stateTime();
     in.normalized = a->normalizedTime();
-    in.flying = a->getBool("fly") || a->getBool("movement") || a->getBool("IsFlying");
-    in.blocking = a->getInteger("Blocktimer") == 1;
+    if (auto table = PoseTableForDrawing(e->content(), a->controller)) {
+      in.key = table->keyFor(state);
+      for (const auto& p : table->flyingWhen) in.flying = in.flying || a->getBool(p);
+      in.blocking = !table->blockingParameter.empty() &&
+                    a->getInteger(table->blockingParameter) == table->blockingValue;
+    }
   }
   Pose pose = ComputePose(data, in);
   lastKind_ = pose.kind;
@@ -55,7 +61,7 @@ Pose SkeletonAnimation::currentPose(double time) {
     if (a->hasTrack("root.y")) pose.offset.y = a->sample("root.y");
     if (a->hasTrack("root.rotation")) pose.turn = a->sample("root.rotation");
   }
-  const std::string stateKey = in.state + (in.blocking ? "#block" : "") + (in.flying ? "#fly" : "");
+  const std::string stateKey = state + (in.blocking ? "#block" : "") + (in.flying ? "#fly" : "");
   if (stateKey != lastState_) {
     if (!lastState_.empty() || !last_.rotation.empty()) {
       from_ = last_;

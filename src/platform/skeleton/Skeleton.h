@@ -4,8 +4,8 @@
 //
 // The pose comes from the animator on the same object (or a parent, or a child): its clip's
 // tracks named "<bone>.rotation" (degrees added to the bind pose) and "root.x", "root.y",
-// "root.rotation" where the clip has them, and otherwise the pose library's look for the
-// state's name (SkeletonPose.h). State changes blend over `blendSeconds`.
+// "root.rotation" where the clip has them, and otherwise the library pose that the animator's
+// pose table gives the state (PoseTable.h). State changes blend over `blendSeconds`.
 
 #include <string>
 #include <string_view>

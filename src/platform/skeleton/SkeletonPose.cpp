@@ -1,7 +1,6 @@
 #include "platform/skeleton/SkeletonPose.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/skeleton/SkeletonData.h"
@@ -9,14 +8,6 @@
 namespace aloft {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-bool Has(const std::string& s, std::string_view word) { return s.find(word) != std::string::npos; }
 
 float Wave(double t, float hz, float phase = 0) {
   return static_cast<float>(std::sin(t * hz * 6.2831853 + phase));
@@ -275,52 +266,13 @@ void Victory(const Rig& r, double t) {
 
 }  // namespace
 
-PoseKind ClassifyState(std::string_view state) {
-  const std::string s = Lower(state);
-  if (s.empty()) return PoseKind::Idle;
-  if (Has(s, "died") || Has(s, "dead") || Has(s, "death") || s == "ko") return PoseKind::Dead;
-  if (Has(s, "hurtback") || Has(s, "knock")) return PoseKind::KnockBack;
-  if (Has(s, "kneel")) return PoseKind::Kneel;
-  if (Has(s, "hurt") || Has(s, "hart") || Has(s, "e_h") || Has(s, "damage") ||
-      (s.size() <= 3 && s[0] == 'h' && s.size() >= 2 &&
-       std::isdigit(static_cast<unsigned char>(s[1]))))
-    return PoseKind::Hurt;
-  if (Has(s, "tranform") || Has(s, "transform")) return PoseKind::Transform;
-  if (Has(s, "chakra") || Has(s, "charge") || Has(s, "load")) return PoseKind::Charge;
-  if (Has(s, "block") || Has(s, "shield") || Has(s, "guard")) return PoseKind::Block;
-  if (Has(s, "sign")) return PoseKind::HandSign;
-  if (Has(s, "shuriken") || Has(s, "throw") || Has(s, "shoot")) return PoseKind::Throw;
-  if (Has(s, "jutsu") || Has(s, "special") || Has(s, "beam") || Has(s, "solen") || Has(s, "fire") ||
-      Has(s, "flame") || Has(s, "wave") || s == "sp")
-    return PoseKind::Cast;
-  if (s == "it" || Has(s, "teleport") || Has(s, "instent") || Has(s, "instant"))
-    return PoseKind::Teleport;
-  if (Has(s, "kick")) return PoseKind::Kick;
-  if (Has(s, "attack") || Has(s, "atk") || Has(s, "punch") || Has(s, "combo") || Has(s, "strike") ||
-      Has(s, "hit"))
-    return StrikeVariant(s) >= 4 ? PoseKind::Kick : PoseKind::Strike;
-  if (Has(s, "win") || Has(s, "victory")) return PoseKind::Victory;
-  if (Has(s, "fly") || Has(s, "move") || Has(s, "run") || Has(s, "walk") || Has(s, "dash"))
-    return PoseKind::Fly;
-  return PoseKind::Idle;
-}
-
-int StrikeVariant(std::string_view state) {
-  for (auto it = state.rbegin(); it != state.rend(); ++it)
-    if (std::isdigit(static_cast<unsigned char>(*it))) {
-      int v = *it - '0';
-      return v >= 1 && v <= 5 ? v : 1;
-    }
-  return 1;
-}
-
 Pose ComputePose(const SkeletonData& skeleton, const PoseInput& in) {
   Pose pose;
   pose.rotation.assign(skeleton.bones.size(), 0.0f);
   Rig r{skeleton, pose};
   const float phase =
       in.normalized > 0 ? std::fmod(in.normalized, 1.0f) : std::fmod(in.stateTime / 0.45f, 1.0f);
-  PoseKind kind = ClassifyState(in.state);
+  PoseKind kind = in.key.kind;
   if (in.blocking && (kind == PoseKind::Idle || kind == PoseKind::Fly)) kind = PoseKind::Block;
   if (in.flying && kind == PoseKind::Idle) kind = PoseKind::Fly;
   pose.kind = kind;
@@ -332,10 +284,10 @@ Pose ComputePose(const SkeletonData& skeleton, const PoseInput& in) {
       Flying(r, in.time);
       break;
     case PoseKind::Strike:
-      Strike(r, StrikeVariant(in.state), phase);
+      Strike(r, in.key.variant, phase);
       break;
     case PoseKind::Kick:
-      Kick(r, StrikeVariant(in.state), phase);
+      Kick(r, in.key.variant, phase);
       break;
     case PoseKind::Hurt:
       Hurt(r, Clamp01(in.normalized > 0 ? in.normalized : in.stateTime / 0.4f), in.time);

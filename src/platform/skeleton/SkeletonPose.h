@@ -1,10 +1,8 @@
 #pragma once
-// Poses of a fighter figure: per bone, a rotation added to the bind pose, plus a shift and turn
-// of the whole figure. The pose library names what an animator state looks like ("idel",
-// "attack_3", "E_H4", "Chakra_load"...), recognised by words in the state's name.
+// Poses of a figure: per bone, a rotation added to the bind pose, plus a shift and turn of the
+// whole figure. A pose key says which of the library's poses to take; which key an animator
+// state takes is content (PoseTable.h).
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -41,18 +39,22 @@ struct Pose {
   PoseKind kind = PoseKind::Idle;
 };
 
+// A pose of the library, and for strikes and kicks which one (1 to 5: odd ones lead with the
+// front arm, 3 swings upward, 5 spins).
+struct PoseKey {
+  PoseKind kind = PoseKind::Idle;
+  int variant = 1;
+  bool operator==(const PoseKey&) const = default;
+};
+
 struct PoseInput {
-  std::string state;     // the animator's current state ("" without an animator)
+  PoseKey key;           // the pose of the animator's current state
   float stateTime = 0;   // seconds into it
   float normalized = 0;  // share of its clip, may exceed 1 for loops
   bool flying = false;   // the animator says the fighter moves or flies
   bool blocking = false;
   double time = 0;  // a running clock for breathing and flicker
 };
-
-PoseKind ClassifyState(std::string_view state);
-// The variant of a strike (1 to 5) from the state's digits; 1 when it has none.
-int StrikeVariant(std::string_view state);
 
 Pose ComputePose(const SkeletonData& skeleton, const PoseInput& input);
 Pose BlendPoses(const Pose& from, const Pose& to, float t);

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
+#include "platform/skeleton/PoseTable.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonDrawer.h"
@@ -67,41 +68,10 @@ TEST(SkeletonData, MissingFileGivesAStandInFigure) {
   EXPECT_FALSE(d.slots.empty());
 }
 
-TEST(SkeletonPose, FighterStatesLookLikeWhatTheyAre) {
-  const std::vector<std::pair<std::string, PoseKind>> cases = {
-      {"idel", PoseKind::Idle},
-      {"fly", PoseKind::Fly},
-      {"block", PoseKind::Block},
-      {"attack_1", PoseKind::Strike},
-      {"attack_3", PoseKind::Strike},
-      {"attack_4", PoseKind::Kick},
-      {"attack_5", PoseKind::Kick},
-      {"h1", PoseKind::Hurt},
-      {"E_H4", PoseKind::Hurt},
-      {"hart", PoseKind::Hurt},
-      {"hurt _2", PoseKind::Hurt},
-      {"hurtBack", PoseKind::KnockBack},
-      {"kneeling", PoseKind::Kneel},
-      {"died", PoseKind::Dead},
-      {"Chakra_load", PoseKind::Charge},
-      {"Tranformation", PoseKind::Transform},
-      {"handsign", PoseKind::HandSign},
-      {"shuriken_shoot", PoseKind::Throw},
-      {"sp", PoseKind::Cast},
-      {"jutsu_2", PoseKind::Cast},
-      {"fire_flame", PoseKind::Cast},
-      {"IT", PoseKind::Teleport},
-      {"Instent_transmission", PoseKind::Teleport},
-      {"", PoseKind::Idle}};
-  for (const auto& [state, kind] : cases) EXPECT_EQ(ClassifyState(state), kind) << state;
-  EXPECT_EQ(StrikeVariant("attack_3"), 3);
-  EXPECT_EQ(StrikeVariant("attack"), 1);
-}
-
 TEST(SkeletonPose, StrikesMoveTheArmAndBlendsEaseBetweenPoses) {
   SkeletonData d = ParseSkeleton("fighter", kBase, NoBase);
   PoseInput idle, strike;
-  strike.state = "attack_1";
+  strike.key = {PoseKind::Strike, 1};
   strike.normalized = 0.5f;
   Pose a = ComputePose(d, idle), b = ComputePose(d, strike);
   const int arm = d.boneIndex("armF_up");
@@ -121,10 +91,10 @@ class FigureTest : public ::testing::Test {
       "idel": {"clip": {"length": 1, "loop": true,
                "tracks": [{"track": "armF_up.rotation", "keys": [[0, 40], [1, 40]]}]}}}})");
   }
-  SkeletonAnimation& figure(bool withAnimator) {
+  SkeletonAnimation& figure(bool withAnimator, const std::string& controller = "figure") {
     GameObject& o = engine.createObject("fighter");
     o.setActive(false);
-    if (withAnimator) o.addComponent<Animator>().controller = "figure";
+    if (withAnimator) o.addComponent<Animator>().controller = controller;
     auto& s = o.addComponent<SkeletonAnimation>();
     s.skeleton = "fighter";
     o.setActive(true);
@@ -140,6 +110,40 @@ TEST_F(FigureTest, ClipTracksPoseTheirBones) {
   const SkeletonData& d = LoadSkeleton(engine.content(), "fighter");
   Pose p = s.currentPose(10);
   EXPECT_FLOAT_EQ(p.rotation[d.boneIndex("armF_up")], 40);
+}
+
+TEST_F(FigureTest, ThePoseTableGivesEachStateItsPoseAndOthersStandIdle) {
+  fx.write("animators/boxer.json", R"({"defaultState": "stand", "parameters": {
+      "go": {"type": "trigger"}, "up": {"type": "bool"}, "guard": {"type": "int"}},
+    "states": {"stand": {"clip": {"length": 1, "loop": true}},
+               "jab": {"clip": {"length": 1, "loop": true}},
+               "shrug": {"clip": {"length": 1, "loop": true}}},
+    "anyState": []})");
+  fx.write("poses/boxer.json", R"({"flyingWhen": ["up"],
+    "blockingWhen": {"parameter": "guard", "equals": 2},
+    "states": {"jab": {"pose": "kick", "variant": 5}, "shrug": "victory"}})");
+  SkeletonAnimation& s = figure(true, "boxer");
+  Animator& a = *s.animator();
+  engine.runFrame(kFrame);
+  const std::vector<std::pair<std::string, PoseKind>> cases = {
+      {"stand", PoseKind::Idle}, {"jab", PoseKind::Kick}, {"shrug", PoseKind::Victory}};
+  for (const auto& [state, kind] : cases) {
+    a.play(state);
+    s.currentPose(1);
+    EXPECT_EQ(s.lastPoseKind(), kind) << state;
+  }
+  auto table = LoadPoseTable(engine.content(), "boxer");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->keyFor("jab"), (PoseKey{PoseKind::Kick, 5}));
+  EXPECT_EQ(table->keyFor("no such state"), PoseKey{});
+  a.play("stand");
+  a.setBool("up", true);
+  s.currentPose(2);
+  EXPECT_EQ(s.lastPoseKind(), PoseKind::Fly);
+  a.setInteger("guard", 2);
+  s.currentPose(3);
+  EXPECT_EQ(s.lastPoseKind(), PoseKind::Block);
+  EXPECT_EQ(LoadPoseTable(engine.content(), "figure"), nullptr);  // no table: all idle
 }
 
 TEST_F(FigureTest, SkinsComeFromTheDescription) {
