@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundRecipe.h"
 #include "platform/content/ContentValidators.h"
+#include "platform/render/PictureBook.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Random.h"
@@ -17,6 +18,7 @@ void ValidateContent(Engine& engine) {
   ValidateAnimators(engine.content());
   LoadSoundBook(engine.content());
   ValidatePoseTables(engine.content());
+  LoadPictureBook(engine.content());
   RunContentValidators(engine);
 }
 

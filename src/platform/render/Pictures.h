@@ -1,8 +1,8 @@
 #pragma once
-// The game's named pictures, drawn from shapes (no bitmaps): sprites and UI images name them.
-// Each draws into the unit box [-0.5, 0.5]^2 of its painter's space, tinted by the painter.
-// "portrait/<skeleton>[/<skin>]" draws that hero's head and shoulders on a badge. Unknown names
-// draw a plain rectangle.
+// Named pictures for sprites and UI images, from the content folder's picture book
+// (PictureBook.h). Each draws into the unit box [-0.5, 0.5]^2 of its painter's space, tinted.
+// "<picture>/<skeleton>[/<skin>]" draws that skeleton over a picture that has a figure.
+// Unknown names draw a plain rectangle.
 
 #include <string>
 #include <string_view>
