@@ -100,6 +100,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
     FightSetup setup(fight);
     DesktopHooks hooks;
     hooks.buttons = FightKeyBindings();
+    hooks.controlsPanel = "Controls panel";
     hooks.start = [&game, &firstScene](Engine& e) {
       if (firstScene.empty()) {
         game.startFirstScene();

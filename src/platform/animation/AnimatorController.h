@@ -2,24 +2,24 @@
 // An animator controller as loaded from assets/animators/<name>.json:
 //
 //   {
-//     "parameters": {"Speed": {"type": "int", "default": 0}, "attack": {"type": "trigger"},
-//                    "IsFlying": {"type": "bool"}, "blend": {"type": "float", "default": 0.5}},
-//     "defaultState": "idel",
+//     "parameters": {"pace": {"type": "int", "default": 0}, "go": {"type": "trigger"},
+//                    "airborne": {"type": "bool"}, "mix": {"type": "float", "default": 0.5}},
+//     "defaultState": "rest",
 //     "states": {
-//       "idel": {"clip": {"length": 1, "loop": true},
-//                "transitions": [{"to": "run",
-//                                 "conditions": [{"parameter": "Speed", "is": ">", "value": 0}]}]},
-//       "strike": {
+//       "rest": {"clip": {"length": 1, "loop": true},
+//                "transitions": [{"to": "stroll",
+//                                 "conditions": [{"parameter": "pace", "is": ">", "value": 0}]}]},
+//       "swing": {
 //         "clip": {"length": 0.5, "speed": 1,
 //                  "tracks": [{"track": "arm_r.rotation", "keys": [[0, 0], [0.25, 80]]},
-//                             {"object": "HitBox", "property": "x", "keys": [[0, 0.4], [0.2,
+//                             {"object": "Reach", "property": "x", "keys": [[0, 0.4], [0.2,
 //                             0.9]]}],
-//                  "events": [{"time": 0.1, "operation": "hit1", "argument": 2},
-//                             {"time": 0.1, "object": "HitBox", "active": true},
-//                             {"time": 0.3, "object": "HitBox", "active": false}]},
-//         "transitions": [{"to": "idel", "hasExitTime": true, "exitTime": 1}]}
+//                  "events": [{"time": 0.1, "operation": "land", "argument": 2},
+//                             {"time": 0.1, "object": "Reach", "active": true},
+//                             {"time": 0.3, "object": "Reach", "active": false}]},
+//         "transitions": [{"to": "rest", "hasExitTime": true, "exitTime": 1}]}
 //     },
-//     "anyState": [{"to": "strike", "conditions": [{"parameter": "attack"}]}]
+//     "anyState": [{"to": "swing", "conditions": [{"parameter": "go"}]}]
 //   }
 //
 // Parameters: bool (default false), int (0), float (0), trigger (false: not set). Conditions:

@@ -36,15 +36,15 @@ struct DesktopOptions {
 struct KeyBinding {
   std::string key;     // an SDL key name: "J", "Space", "Escape"
   std::string label;   // shown on the button
-  std::string action;  // what it does, for the controls panel's key list ("strike")
+  std::string action;  // what it does, for the controls panel's key list
   std::function<GameObject*(Engine&)> find;
   int gamepadButton = -1;  // 0 A, 1 B, 2 X, 3 Y, 4 back, 6 start, 9 left shoulder, 10 right
 };
 
 struct DesktopHooks {
   std::vector<KeyBinding> buttons;
-  // While an object of this name is shown, its panel lists the keys.
-  std::string controlsPanel = "Controls panel";
+  // While an object of this name is shown, its panel lists the keys ("" for none).
+  std::string controlsPanel;
   // Runs before the first frame, once the window shows (load the first scene here).
   std::function<void(Engine&)> start;
   // Runs after every frame.

@@ -18,22 +18,22 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::array<std::pair<const char*, PoseKind>, 16> kPoseNames = {{
-    {"idle", PoseKind::Idle},
-    {"fly", PoseKind::Fly},
-    {"strike", PoseKind::Strike},
-    {"kick", PoseKind::Kick},
-    {"hurt", PoseKind::Hurt},
-    {"knockBack", PoseKind::KnockBack},
-    {"kneel", PoseKind::Kneel},
-    {"dead", PoseKind::Dead},
-    {"block", PoseKind::Block},
-    {"charge", PoseKind::Charge},
-    {"cast", PoseKind::Cast},
-    {"handSign", PoseKind::HandSign},
-    {"throw", PoseKind::Throw},
-    {"teleport", PoseKind::Teleport},
-    {"transform", PoseKind::Transform},
-    {"victory", PoseKind::Victory},
+    {"Idle", PoseKind::Idle},
+    {"Fly", PoseKind::Fly},
+    {"Strike", PoseKind::Strike},
+    {"Kick", PoseKind::Kick},
+    {"Hurt", PoseKind::Hurt},
+    {"KnockBack", PoseKind::KnockBack},
+    {"Kneel", PoseKind::Kneel},
+    {"Dead", PoseKind::Dead},
+    {"Block", PoseKind::Block},
+    {"Charge", PoseKind::Charge},
+    {"Cast", PoseKind::Cast},
+    {"HandSign", PoseKind::HandSign},
+    {"Throw", PoseKind::Throw},
+    {"Teleport", PoseKind::Teleport},
+    {"Transform", PoseKind::Transform},
+    {"Victory", PoseKind::Victory},
 }};
 
 std::string KnownPoses() {

@@ -4,11 +4,11 @@
 //
 //   {"flyingWhen": ["flying"],                          bool parameters that mean "in the air"
 //    "blockingWhen": {"parameter": "guard", "equals": 1},   an int parameter that means "guarding"
-//    "states": {"stand": "idle", "jab": {"pose": "strike", "variant": 2}}}
+//    "states": {"stand": "Idle", "jab": {"pose": "Strike", "variant": 2}}}
 //
-// Pose names are those of PoseKind ("idle", "fly", "strike", "kick", "hurt", "knockBack",
-// "kneel", "dead", "block", "charge", "cast", "handSign", "throw", "teleport", "transform",
-// "victory"). A state without an entry, or an animator without a table, stands idle.
+// Pose names are those of PoseKind ("Idle", "Fly", "Strike", "Kick", "Hurt", "KnockBack",
+// "Kneel", "Dead", "Block", "Charge", "Cast", "HandSign", "Throw", "Teleport", "Transform",
+// "Victory"). A state without an entry, or an animator without a table, stands idle.
 
 #include <map>
 #include <memory>

@@ -165,9 +165,12 @@ const SkeletonData& LoadSkeleton(ContentLibrary& content, std::string_view name)
     bool operator<(const Key& o) const { return std::tie(root, name) < std::tie(o.root, o.name); }
   };
   static std::map<Key, std::unique_ptr<SkeletonData>> cache;
-  const std::string wanted = name.empty() ? "fighter" : std::string(name);
+  const std::string wanted(name);
   const Key key{content.root().string(), wanted};
   if (auto it = cache.find(key); it != cache.end()) return *it->second;
+  // A figure that names no skeleton draws the stand-in.
+  if (wanted.empty())
+    return *cache.emplace(key, std::make_unique<SkeletonData>(StandIn(wanted))).first->second;
 
   static std::set<Key> loading;  // to catch files that extend themselves
   std::unique_ptr<SkeletonData> data;

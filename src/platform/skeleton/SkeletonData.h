@@ -3,8 +3,8 @@
 // colour palette and named skins. A file may start from another one ("extends") and override
 // its palette, hair style, proportions and skins:
 //
-//   {"extends": "fighter", "palette": {"outfit": [0.9, 0.4, 0.1]}, "hair": "spiky",
-//    "skins": {"hair_1": {"palette": {"hair": [1, 0.85, 0.2]}, "hair": "flame"}}}
+//   {"extends": "figure", "palette": {"outfit": [0.9, 0.4, 0.1]}, "hair": "spiky",
+//    "skins": {"gold": {"palette": {"hair": [1, 0.85, 0.2]}, "hair": "long"}}}
 //
 // Bones: {"name", "parent", "x", "y", "rotation" (degrees, from the parent), "length"}; the
 // figure faces +x. Slots, drawn in order: {"name", "bone", "shape", "color" (a palette key or a

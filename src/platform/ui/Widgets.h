@@ -44,8 +44,8 @@ class Slider : public Component {
 };
 
 // One click listener: an operation by name on a component of an object, with an optional
-// argument. Content: {"target": {"object": "Canvas/Menu"}, "component": "scene",
-// "operation": "LoadButtonwithIndex", "argument": 2}. Checked when the file loads.
+// argument. Content: {"target": {"object": "Panel/List"}, "component": "Door",
+// "operation": "open", "argument": 2}. Checked when the file loads.
 struct ButtonBinding {
   Ref<GameObject> target;
   std::string component;  // empty: the first component of the target with that operation

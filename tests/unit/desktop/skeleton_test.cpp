@@ -121,7 +121,7 @@ TEST_F(FigureTest, ThePoseTableGivesEachStateItsPoseAndOthersStandIdle) {
     "anyState": []})");
   fx.write("poses/boxer.json", R"({"flyingWhen": ["up"],
     "blockingWhen": {"parameter": "guard", "equals": 2},
-    "states": {"jab": {"pose": "kick", "variant": 5}, "shrug": "victory"}})");
+    "states": {"jab": {"pose": "Kick", "variant": 5}, "shrug": "Victory"}})");
   SkeletonAnimation& s = figure(true, "boxer");
   Animator& a = *s.animator();
   engine.runFrame(kFrame);
