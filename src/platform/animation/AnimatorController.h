@@ -35,7 +35,7 @@
 // object's local "x", "y", "rotation", "scaleX" or "scaleY" every update. Events fire each time
 // the clip time passes them: "operation" calls that operation (with "argument": a number, text
 // or boolean) on every component of the animator's object that has it; "object" with
-// "active" shows or hides that child object (a path such as "Arm/HitBox").
+// "active" shows or hides that child object (a path such as "Arm/Reach").
 
 #include <map>
 #include <memory>

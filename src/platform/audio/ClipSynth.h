@@ -28,7 +28,7 @@ SampleBuffer SynthesiseStandIn(std::string_view name, int sampleRate);
 class ClipBank {
  public:
   ClipBank(int sampleRate, std::shared_ptr<const SoundBook> recipes);
-  // Makes every recipe's clip now, so the fight never waits for one.
+  // Makes every recipe's clip now, so play never waits for one.
   void prepareAll();
   std::shared_ptr<const SampleBuffer> get(std::string_view name);
   std::size_t size() const { return clips_.size(); }

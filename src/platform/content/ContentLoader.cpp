@@ -69,8 +69,8 @@ std::vector<std::unique_ptr<GameObject>> ContentLoader::loadScene(const std::str
   if (!j.contains("objects") || !j["objects"].is_array())
     fail("a scene file needs a list \"objects\"");
   std::vector<std::unique_ptr<GameObject>> out;
-  // A scene may start as a copy of another (the tutorial is the fight plus its lessons): the
-  // base's objects come first, then this file's, which may refer to them by path.
+  // A scene may start as a copy of another (a lesson can be a level plus its hints): the base's
+  // objects come first, then this file's, which may refer to them by path.
   if (j.contains("extends")) {
     ReaderScope scope(*this, "extends");
     if (!j["extends"].is_string()) fail("expected the name of the scene this one extends");

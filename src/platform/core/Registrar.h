@@ -1,10 +1,10 @@
 #pragma once
 // Describing a component type, once, in its .cpp file:
 //
-//   ALOFT_REFLECT(GameManager) {
+//   ALOFT_REFLECT(Scoreboard) {
 //     r.order(-50);                       // execution order (lower runs first); default 0
-//     ALOFT_MEMBER(CoinCount_M);          // a field: content sets it, scripts read and write it
-//     ALOFT_MEMBER(LocalSaveData);        // an operation: no argument, or one
+//     ALOFT_MEMBER(points);               // a field: content sets it, scripts read and write it
+//     ALOFT_MEMBER(reset);                // an operation: no argument, or one
 //     int/float/string/bool ALOFT_STATIC(instance);             // a static member, e.g. the live
 //     instance
 //   }

@@ -10,8 +10,8 @@
 //   70 mouse down 1000 600  / mouse up 1000 600
 //   80 pad axis leftx 0.8   (leftx, lefty; -1..1)  / pad button a down (a b x y start ...)
 //   90 screenshot out.png   saves the screen after that frame
-//   95 expect tag:enemy/Enemy_Health_Script.Current_health < 100   (and any other line the
-//                           program understands: handed to DesktopHooks::scriptLine)
+//   95 expect ...           any other line the program understands: handed to
+//                           DesktopHooks::scriptLine
 
 #include <string>
 #include <vector>

@@ -182,7 +182,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   DrawSystem& draw = *drawOwned;
   engine.addSystem(std::move(drawOwned));
 
-  // Sound: clips are made before the first frame so no fight waits for one.
+  // Sound: clips are made before the first frame so nothing waits for one.
   std::shared_ptr<Mixer> mixer;
   std::unique_ptr<SdlAudio> audio;
   if (!options.mute) {

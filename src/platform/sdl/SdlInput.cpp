@@ -283,7 +283,7 @@ void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout,
     if (!o || !o->isShown()) continue;
     const UiElement* e = layout.find(*o);
     if (!e) continue;
-    // A control under a panel (the pause or win panel) shows no key: it cannot be reached.
+    // A control under a panel shows no key: it cannot be reached.
     if (GameObject* top = layout.hit((e->min + e->max) * 0.5f);
         top && top != o && !top->isDescendantOf(*o))
       continue;
@@ -297,7 +297,7 @@ void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout,
     run.anchor = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
     list.text(run);
   }
-  // The controls panel (a help screen of the fight) lists the keys under its own lines.
+  // The controls panel (a help screen the game names) lists the keys under its own lines.
   GameObject* panel = controlsPanel.empty() ? nullptr : engine_.find(controlsPanel);
   if (!panel) return;
   const UiElement* box = nullptr;

@@ -61,7 +61,8 @@ Pose SkeletonAnimation::currentPose(double time) {
     if (a->hasTrack("root.y")) pose.offset.y = a->sample("root.y");
     if (a->hasTrack("root.rotation")) pose.turn = a->sample("root.rotation");
   }
-  const std::string stateKey = state + (in.blocking ? "#block" : "") + (in.flying ? "#fly" : "");
+  const std::string stateKey =
+      state + (in.blocking ? "#guarding" : "") + (in.flying ? "#airborne" : "");
   if (stateKey != lastState_) {
     if (!lastState_.empty() || !last_.rotation.empty()) {
       from_ = last_;

@@ -76,7 +76,7 @@ SkeletonData ParseSkeleton(std::string_view name, const std::string& json,
                            const std::function<const SkeletonData*(const std::string&)>& base);
 
 // The skeleton of that name from the content folder, cached. A missing or broken file is
-// logged once and gives a plain stand-in figure, so a fighter is never invisible.
+// logged once and gives a plain stand-in figure, so a figure is never invisible.
 const SkeletonData& LoadSkeleton(ContentLibrary& content, std::string_view name);
 
 }  // namespace aloft

@@ -51,7 +51,7 @@ struct PoseInput {
   PoseKey key;           // the pose of the animator's current state
   float stateTime = 0;   // seconds into it
   float normalized = 0;  // share of its clip, may exceed 1 for loops
-  bool flying = false;   // the animator says the fighter moves or flies
+  bool flying = false;   // the animator says the figure moves or flies
   bool blocking = false;
   double time = 0;  // a running clock for breathing and flicker
 };
