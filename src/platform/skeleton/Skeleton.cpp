@@ -43,7 +43,12 @@ Pose SkeletonAnimation::currentPose(double time) {
     state = a->currentState();
     in.stateTime = a->stateTime();
     in.normalized = a->normalizedTime();
-    if (auto table = PoseTableForDrawing(e->content(), a->controller)) {
+    if (!poseTableRead_ || poseTableOf_ != a->controller) {
+      poseTable_ = PoseTableForDrawing(e->content(), a->controller);
+      poseTableOf_ = a->controller;
+      poseTableRead_ = true;
+    }
+    if (const PoseTable* table = poseTable_.get()) {
       in.key = table->keyFor(state);
       for (const auto& p : table->flyingWhen) in.flying = in.flying || a->getBool(p);
       in.blocking = !table->blockingParameter.empty() &&

@@ -7,6 +7,7 @@
 // "root.rotation" where the clip has them, and otherwise the library pose that the animator's
 // pose table gives the state (PoseTable.h). State changes blend over `blendSeconds`.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 namespace aloft {
 
 class Animator;
+struct PoseTable;
 
 class SkeletonAnimation : public Component {
  public:
@@ -48,6 +50,10 @@ class SkeletonAnimation : public Component {
   Pose from_, last_;
   double blendStart_ = -1;
   PoseKind lastKind_ = PoseKind::Idle;
+  // The pose table of the animator's controller, looked up again when the controller changes.
+  std::shared_ptr<const PoseTable> poseTable_;
+  std::string poseTableOf_;
+  bool poseTableRead_ = false;
 };
 
 class GhostTrail : public Component {
