@@ -230,7 +230,7 @@ void DrawSkeleton(SkeletonAnimation& s, const Affine& objectToWorld, const Affin
       out.triangle(q[0], q[1], q[2]);
     }
   };
-  // Effects around the figure: the chakra aura behind it while charging or transforming, the
+  // Effects around the figure: an aura behind it while charging or transforming, the
   // shield bubble in front of it while blocking.
   const PoseKind kind = s.lastPoseKind();
   const Vec2 centre = worldToScreen.apply(objectToWorld.apply({0, 0.02f}));
