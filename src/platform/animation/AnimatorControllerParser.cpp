@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorExtends.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/core/FieldTraits.h"
@@ -452,7 +453,15 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(ContentLibrary&
                                                                  std::string_view name) {
   const std::string file = "animators/" + std::string(name) + ".json";
   if (name.empty()) throw ContentError(file, "/", "an animator controller needs a name");
-  return ParseAnimatorController(content.readText(file), std::string(name), file);
+  std::string text = content.readText(file);
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_object() && root.contains("extends")) {
+    auto readBase = [&](const std::string& base) {
+      return content.readText("animators/" + base + ".json");
+    };
+    text = ResolveControllerExtends(std::move(root), file, readBase).dump();
+  }
+  return ParseAnimatorController(text, std::string(name), file);
 }
 
 }  // namespace aloft
