@@ -12,6 +12,7 @@
 #include "fighter/player/Instent_tranmission.h"
 #include "fighter/player/PlayerTranformation.h"
 #include "fighter/player/Player_Special_jutsu.h"
+#include "fighter/player/TechniqueContentCheck.h"
 #include "fighter/player/attack.h"
 #include "fighter/player/playercontroller.h"
 #include "fighter/player/sp_p.h"
@@ -69,6 +70,9 @@ class SpawnerCheck {
     const char* missing = player ? MissingPlayerPart(t) : MissingEnemyPart(t);
     if (*missing)
       fail(field, std::string(player ? "player" : "enemy") + " template " + shown + " " + missing);
+    if (!player) return;
+    const std::string problem = TechniqueProblem(t, content_);
+    if (!problem.empty()) fail(field, "player template " + shown + ": " + problem);
   }
 
   [[noreturn]] void fail(const std::string& field, const std::string& problem) const {
