@@ -326,6 +326,17 @@ bool PathResolver::resolve(const std::string& path, Target& out, std::string& er
     return false;
   }
 
+  // count:<tag>: how many shown objects carry the tag (0 when none, unlike tag: paths).
+  if (path.rfind("count:", 0) == 0) {
+    std::string tag = path.substr(6);
+    Engine* e = &engine_;
+    out.get = [e, tag](Value& v) {
+      v = static_cast<double>(e->findAllWithTag(tag).size());
+      return true;
+    };
+    return true;
+  }
+
   if (path.rfind("tag:", 0) == 0 || path.rfind("name:", 0) == 0) {
     bool byTag = path[0] == 't';
     std::string rest = path.substr(byTag ? 4 : 5);
