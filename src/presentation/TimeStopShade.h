@@ -5,8 +5,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace aloft {
 class SkeletonAnimation;

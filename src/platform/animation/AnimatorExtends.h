@@ -12,8 +12,8 @@ namespace aloft {
 
 // Resolves "extends" (also through several levels); `readBase` reads a controller's text by
 // name. Throws ContentError (in `file`) for a missing base or a cycle.
-nlohmann::json ResolveControllerExtends(nlohmann::json root, const std::string& file,
-                                        const std::function<std::string(const std::string&)>& readBase,
-                                        int depth = 0);
+nlohmann::json ResolveControllerExtends(
+    nlohmann::json root, const std::string& file,
+    const std::function<std::string(const std::string&)>& readBase, int depth = 0);
 
 }  // namespace aloft

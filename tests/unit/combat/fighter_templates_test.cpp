@@ -3,6 +3,7 @@
 // game at load with a content error instead of failing quietly in a fight.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +25,11 @@ using aloft::GameObject;
 namespace {
 
 const char* const kHeroes[] = {"Tavrin", "Palmyr", "Hestan", "Brannok"};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
 
 std::string ReadAsset(const std::string& relative) {
   std::ifstream in(std::string(ALOFT_SOURCE_DIR) + "/assets/" + relative);
@@ -53,7 +59,9 @@ TEST(FighterTemplatesTest, EveryHeroHasItsPartsAHitBoxTheStrikesSwitchAndItsOwnL
     EXPECT_STREQ(MissingEnemyPart(enemy), "");
     for (const GameObject* f : {&player, &enemy}) {
       EXPECT_EQ(BrokenHitBox(*f), "");
-      EXPECT_EQ(f->getComponent<aloft::Animator>()->controller, "fighter");
+      // Each hero's own animator extends the fighters' shared one with its techniques.
+      EXPECT_EQ(f->getComponent<aloft::Animator>()->controller,
+                f == &player ? "player_" + Lower(hero) : std::string("fighter"));
       EXPECT_TRUE(f->getComponent<circal_collider_enable_and_disable>());
       // The strikes switch the first circle collider: the hit box's, off until a strike.
       auto* circle = f->getComponentInChildren<aloft::CircleCollider2D>(true);
@@ -79,6 +87,13 @@ class BrokenFighterTest : public ::testing::Test {
     fx.write("resources/Fighters/Generic Player.json", playerTemplate);
     fx.write("resources/Fighters/Generic Enemy.json",
              ReadAsset("resources/Fighters/Generic Enemy.json"));
+    // What the player template's techniques and looks name.
+    for (const char* path :
+         {"resources/speedline bg.json", "resources/Fighters/Projectiles/Player Star.json",
+          "resources/Fighters/Effects/Star Burst.json",
+          "resources/Fighters/Effects/Transformation Aura.json",
+          "resources/Fighters/Effects/Transformation Lightning.json"})
+      fx.write(path, ReadAsset(path));
     fx.write("scenes/fight.json", R"({"objects": [
       {"name": "P"}, {"name": "E"},
       {"name": "Spawner", "components": [{"type": "sp_p", "fields": {
