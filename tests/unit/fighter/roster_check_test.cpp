@@ -152,3 +152,76 @@ TEST_F(RosterCheck, AMissingTemplateOrSpawnPointIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hero whose animator has only the triggers listed, with these technique fields.
+std::string HeroWithTechniques(const std::string& jutsuFields, const std::string& extra = "") {
+  std::string hero = PlayerTemplate();
+  auto replace = [&](const std::string& from, const std::string& to) {
+    hero.replace(hero.find(from), from.size(), to);
+  };
+  replace(R"({"type": "Animator"})", R"({"type": "Animator", "fields": {"controller": "hero"}})");
+  replace(R"({"type": "Player_Special_jutsu"})",
+          R"({"type": "Player_Special_jutsu", "fields": )" + jutsuFields + "}" + extra);
+  return hero;
+}
+
+void WriteHeroAnimator(aloft::test::AssetsFixture& fx, const std::string& triggers) {
+  std::string parameters;
+  for (std::size_t start = 0; start < triggers.size();) {
+    std::size_t end = triggers.find(' ', start);
+    if (end == std::string::npos) end = triggers.size();
+    parameters += (parameters.empty() ? "" : ", ") + ('"' + triggers.substr(start, end - start)) +
+                  R"(": {"type": "trigger"})";
+    start = end + 1;
+  }
+  fx.write("animators/hero.json", R"({"parameters": {)" + parameters + R"(},
+    "states": {"idel": {}, "Tranformation": {}}, "defaultState": "idel"})");
+}
+
+}  // namespace
+
+TEST_F(RosterCheck, ATechniqueFlagNeedsTheTriggersItSchedulesInTheHerosAnimator) {
+  struct Case {
+    const char* fields;
+    const char* triggers;
+    const char* reported;  // "" when the content passes
+  };
+  const Case cases[] = {
+      {R"({"tavrin": true})", "sp jutsu_2 shuriken_shoot Instent_transmission", ""},
+      {R"({"tavrin": true})", "jutsu_2 shuriken_shoot Instent_transmission",
+       "Player_Special_jutsu.tavrin sets the trigger \"sp\", which animator 'hero' does not have"},
+      {R"({"Do_Handsign_On_small_jutsu": true})", "sp jutsu_2 shuriken_shoot Instent_transmission",
+       "Player_Special_jutsu.Do_Handsign_On_small_jutsu sets the trigger \"handsign\""},
+      // A sprite hero's teleport strike is its teleport animation.
+      {R"({"brannok": true})", "sp jutsu_2 shuriken_shoot",
+       "Player_Special_jutsu.brannok sets the trigger \"Instent_transmission\""},
+      {R"({})", "sp jutsu_2 Instent_transmission",
+       "the star throw sets the trigger \"shuriken_shoot\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields + std::string(" / ") + c.triggers);
+    write(HeroWithTechniques(c.fields));
+    WriteHeroAnimator(fx, c.triggers);
+    std::string pointer;
+    const std::string reported = problem(&pointer);
+    if (!*c.reported) {
+      EXPECT_EQ(reported, "");
+      continue;
+    }
+    EXPECT_NE(reported.find("player template 'Heroes/Hero': " + std::string(c.reported)),
+              std::string::npos)
+        << reported;
+    EXPECT_EQ(pointer, "/objects/2/components/0/fields/CharactersAddressString/1/Player_Address");
+  }
+}
+
+TEST_F(RosterCheck, ASkeletonHeroWithoutItsSkeletonHelperIsAnError) {
+  std::string hero = HeroWithTechniques("{}");
+  hero.replace(hero.find(R"({"type": "playercontroller"})"), 28,
+               R"({"type": "playercontroller", "fields": {"IsSkeleton": true}})");
+  write(hero);
+  WriteHeroAnimator(fx, "sp jutsu_2 shuriken_shoot Instent_transmission");
+  EXPECT_NE(problem().find("has no Skeleton_Animation_Utilities"), std::string::npos);
+}
