@@ -67,3 +67,38 @@ cat >"$work/pause-panel.input" <<INPUT
 190 screenshot $work/pause-panel.png
 INPUT
 shot pause-panel 1 2 5
+
+# Tavrin's big technique stops time: the world frozen and dimmed, the hero signing on, the
+# speed lines behind him.
+cat >"$work/time-stop.input" <<INPUT
+300 key down I
+302 key up I
+352 screenshot $work/time-stop.png
+INPUT
+shot time-stop 1 2 5
+
+# Its fireball in flight once time runs again.
+cat >"$work/projectile.input" <<INPUT
+300 key down I
+302 key up I
+385 screenshot $work/projectile.png
+INPUT
+shot projectile 1 2 5
+
+# Hestan's beam reaching the enemy in the jungle.
+cat >"$work/beam-hit.input" <<INPUT
+300 key down I
+302 key up I
+329 screenshot $work/beam-hit.png
+INPUT
+shot beam-hit 3 4 4
+
+# Charging to 250, then the transformation and its aura in the heaven.
+cat >"$work/transformation.input" <<INPUT
+240 key down L
+320 key up L
+325 key down T
+327 key up T
+362 screenshot $work/transformation.png
+INPUT
+shot transformation 4 1 6

@@ -7,8 +7,6 @@
 
 void TimeStopShade::start() {
   if (shade) shade->setActive(false);
-  if (aloft::GameObject* enemy = engine().findWithTag("enemy"))
-    enemyFigure_ = enemy->getComponentInChildren<aloft::SkeletonAnimation>(true);
 }
 
 void TimeStopShade::lateUpdate() {
@@ -16,6 +14,9 @@ void TimeStopShade::lateUpdate() {
   if (stopped == shown_) return;
   shown_ = stopped;
   if (shade) shade->setActive(stopped);
+  if (!enemyFigure_)
+    if (aloft::GameObject* enemy = engine().findWithTag("enemy"))
+      enemyFigure_ = enemy->getComponentInChildren<aloft::SkeletonAnimation>(true);
   if (!enemyFigure_) return;
   if (stopped) {
     enemyOwnTint_ = enemyFigure_->tint;

@@ -55,6 +55,10 @@ Pose SkeletonAnimation::currentPose(double time) {
                     a->getInteger(table->blockingParameter) == table->blockingValue;
     }
   }
+  // A figure whose animator runs on real time (the hero during a time stop) poses and blends on
+  // real time too, or it would freeze with the world around it.
+  if (a && a->unscaledTime) time = e->time().unscaledTime;
+  in.time = time;
   Pose pose = ComputePose(data, in);
   lastKind_ = pose.kind;
   if (a) {
@@ -77,7 +81,7 @@ Pose SkeletonAnimation::currentPose(double time) {
   }
   if (blendStart_ >= 0 && blendSeconds > 0) {
     float t = static_cast<float>((time - blendStart_) / blendSeconds);
-    if (t >= 1)
+    if (t >= 1 || t < 0)  // t < 0: the blend began on the other clock
       blendStart_ = -1;
     else
       pose = BlendPoses(from_, pose, t);
