@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apps/sim/PathResolver.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/Clock.h"
@@ -275,6 +276,24 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
       } else if (cmd == "online") {
         if (rest != "yes" && rest != "no") return scriptError("online needs yes or no");
         engine_.network().setReachable(rest == "yes");
+      } else if (cmd == "spawn") {
+        // spawn "<template>" <x> <y>: a copy of a resource template, as a game part creates one.
+        const auto close =
+            rest.size() > 1 && rest[0] == '"' ? rest.find('"', 1) : std::string::npos;
+        if (close == std::string::npos)
+          return scriptError("spawn needs a quoted template path, then x and y");
+        const std::string path = rest.substr(1, close - 1);
+        std::string coords = rest.substr(close + 1);
+        const std::string xs = firstWord(coords);
+        const std::string ys = firstWord(coords);
+        Value xv, yv;
+        if (!coords.empty() || !ParseScriptValue(xs, xv) || !ParseScriptValue(ys, yv) ||
+            !xv.isNumber() || !yv.isNumber())
+          return scriptError("spawn needs a quoted template path, then x and y");
+        GameObject* source = engine_.content().tryResource(path);
+        if (!source) return scriptError("no template '" + path + "'");
+        engine_.instantiate(
+            *source, {static_cast<float>(xv.asNumber()), static_cast<float>(yv.asNumber()), 0}, 0);
       } else if (cmd == "print") {
         Target target;
         std::string why;
