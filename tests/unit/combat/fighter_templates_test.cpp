@@ -132,6 +132,13 @@ TEST_F(BrokenFighterTest, MissingOrBrokenPartsAreContentErrorsAtLoad) {
        "has no Animator"},
       {"a solid hit box", R"("isTrigger": true, "radius": 0.5)",
        R"("isTrigger": false, "radius": 0.5)", "must be a trigger"},
+      {"a star that does not exist", "Fighters/Projectiles/Player Star",
+       "Fighters/Projectiles/No Star",
+       "Generic Player.json: /object/components/7/fields/shurikenProjectile: no template "
+       "'Fighters/Projectiles/No Star'"},
+      {"an effect object that does not exist", R"({"object": "Generic Player/Teleport flash"})",
+       R"({"object": "Generic Player/Flash"})",
+       "/fields/It: no object 'Generic Player/Flash' in this file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
