@@ -44,6 +44,14 @@ void Input::dispatch(float unscaledDt) {
   touchDown_ = pendingTouchDown_;
   touchPoint_ = pendingTouchPoint_;
 
+  if (!uiPointers_.empty() || !navigation_.empty()) {
+    std::vector<UiPointerEvent> pointers = std::move(uiPointers_);
+    std::vector<UiNavigation> moves = std::move(navigation_);
+    uiPointers_.clear();
+    navigation_.clear();
+    if (uiHandler_) uiHandler_(pointers, moves);
+  }
+
   std::vector<PointerEvent> events = std::move(events_);
   events_.clear();
   for (auto& e : events) {

@@ -3,6 +3,7 @@
 // "Vertical"; raw, and smoothed toward raw) and touches on on-screen objects (pointer down and
 // up). Backends (desktop, scripts) queue events; the engine dispatches them in the input phase.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,18 @@
 namespace aloft {
 
 class GameObject;
+
+// A pointer (a finger or the mouse) on the screen, in reference pixels (y down), for the UI's
+// drags; presses of on-screen objects still come as pointer down / up on the object.
+struct UiPointerEvent {
+  enum class Phase { Down, Move, Up } phase = Phase::Down;
+  long id = 0;
+  Vec2 point;
+};
+
+// Keys, the d-pad and the stick moving the UI's focus, and the key that presses the focused
+// control (Enter, Space, the gamepad's A).
+enum class UiNavigation { Up, Down, Left, Right, Submit };
 
 class Input {
  public:
@@ -34,6 +47,14 @@ class Input {
   bool primaryTouchBegan() const { return touchBegan_; }
   Vec2 primaryTouchPoint() const { return touchPoint_; }
 
+  // UI pointers and focus moves, handed to the UI at the start of the next input phase.
+  void queueUiPointer(UiPointerEvent event) { uiPointers_.push_back(event); }
+  void queueNavigation(UiNavigation move) { navigation_.push_back(move); }
+  // The UI system takes them before on-screen objects get their pointer down / up.
+  using UiHandler = std::function<void(const std::vector<UiPointerEvent>&,
+                                       const std::vector<UiNavigation>&)>;
+  void setUiHandler(UiHandler handler) { uiHandler_ = std::move(handler); }
+
   // Called by the engine at the start of each frame.
   void dispatch(float unscaledDt);
 
@@ -47,6 +68,9 @@ class Input {
   };
   std::map<std::string, AxisState, std::less<>> axes_;
   std::vector<PointerEvent> events_;
+  std::vector<UiPointerEvent> uiPointers_;
+  std::vector<UiNavigation> navigation_;
+  UiHandler uiHandler_;
   std::vector<Ref<GameObject>> held_;
   bool pendingTouchDown_ = false, touchDown_ = false, touchBegan_ = false;
   Vec2 pendingTouchPoint_, touchPoint_;

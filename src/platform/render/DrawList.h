@@ -27,6 +27,10 @@ struct TextRun {
   int alignment = 0;   // -1 left, 0 centre, 1 right
   float boxWidth = 0;  // wraps at this width when > 0
   bool bold = false;
+  // Set when the run lies inside a clipping rectangle (a scroll view's viewport): the
+  // renderer shows only the part of it inside [clipMin, clipMax].
+  bool clipped = false;
+  Vec2 clipMin, clipMax;
 };
 
 // A batch is either triangles or one text run; consecutive triangles share one batch.
@@ -45,11 +49,23 @@ class DrawList {
   void quad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
   void text(TextRun run);
 
+  // Everything added until the matching popClip() is cut to the rectangle (intersected with
+  // the clip already in force): triangles are cut here, text runs carry the rectangle.
+  void pushClip(Vec2 min, Vec2 max);
+  void popClip();
+  bool clipping() const { return !clips_.empty(); }
+
   const std::vector<DrawBatch>& batches() const { return batches_; }
   std::size_t triangleCount() const;
 
  private:
+  void addTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+  struct Clip {
+    Vec2 min, max;
+  };
   std::vector<DrawBatch> batches_;
+  std::vector<Clip> clips_;
+  std::vector<DrawVertex> scratch_;
 };
 
 }  // namespace aloft

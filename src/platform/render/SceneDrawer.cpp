@@ -17,6 +17,15 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonDrawer.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/DropDown.h"
+#include "platform/ui/FittedText.h"
+#include "platform/ui/FocusManager.h"
+#include "platform/ui/LayoutGroups.h"
+#include "platform/ui/RectAnchors.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiGeometry.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -170,9 +179,12 @@ void CollectWorld(GameObject& o, const CameraView& view, const Affine& viewMap, 
 Color Darken(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 struct UiContext {
-  DrawList& list;
+  DrawList* list;  // null: lay out only
   FrameLayout& layout;
   const Transform& canvas;
+  float factor = 1;  // reference pixels per canvas unit
+  bool clipped = false;
+  Vec2 clipMin{}, clipMax{};
 };
 
 void DrawImage(const Image& img, Vec2 min, Vec2 max, Color tint, DrawList& list) {
@@ -217,23 +229,17 @@ void DrawSlider(const Slider& s, const Image* img, Vec2 min, Vec2 max, DrawList&
 
 void DrawUi(GameObject& o, UiContext& ctx, Color inherited) {
   if (!o.isShown()) return;
-  const Transform& t = o.transform();
-  Vec3 local = ctx.canvas.inverseTransformPoint(t.position());
-  Vec3 cs = ctx.canvas.lossyScale(), os = t.lossyScale();
-  Vec2 scale{cs.x != 0 ? os.x / cs.x : 1, cs.y != 0 ? os.y / cs.y : 1};
+  Vec2 scale;
+  const UiBox box = ScreenBoxOf(o, ctx.canvas, ctx.factor, &scale);
+  Vec2 min = box.min, max = box.max;
   const UIRect* rect = o.getComponent<UIRect>();
-  Vec2 size = rect ? rect->size : Vec2{100, 100};
-  Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
-  size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
-  // Reference pixels, y down.
-  Vec2 min{kReferenceWidth * 0.5f + local.x - pivot.x * size.x,
-           kReferenceHeight * 0.5f - (local.y + (1 - pivot.y) * size.y)};
-  Vec2 max = min + size;
 
   auto* button = o.getComponent<Button>();
   auto* image = o.getComponent<Image>();
   auto* slider = o.getComponent<Slider>();
   auto* text = o.getComponent<Text>();
+  auto* scroll = o.getComponent<ScrollRect>();
+  auto* dropDown = o.getComponent<DropDown>();
   Color tint = inherited;
   if (button && button->enabled()) {
     if (!button->interactable)
@@ -244,25 +250,73 @@ void DrawUi(GameObject& o, UiContext& ctx, Color inherited) {
       max += {0, 3};
     }
   }
-  if (slider && slider->enabled()) {
-    DrawSlider(*slider, image && image->enabled() ? image : nullptr, min, max, ctx.list);
-  } else if (image && image->enabled()) {
-    DrawImage(*image, min, max, tint, ctx.list);
+  if (ctx.list) {
+    if (slider && slider->enabled()) {
+      DrawSlider(*slider, image && image->enabled() ? image : nullptr, min, max, *ctx.list);
+    } else if (image && image->enabled()) {
+      DrawImage(*image, min, max, tint, *ctx.list);
+    }
   }
-  if (text && text->enabled() && !text->text.empty()) {
+  if (ctx.list && text && text->enabled() && !text->text.empty()) {
     TextRun run;
-    run.text = text->text;
-    run.pixelSize = text->fontSize * std::fabs(scale.y);
+    const auto* fitted = o.getComponent<FittedText>();
+    const bool useFit = fitted && fitted->enabled() && fitted->hasFit();
+    run.text = useFit ? fitted->fittedText : text->text;
+    run.pixelSize = (useFit ? fitted->fittedFontSize : text->fontSize) * std::fabs(scale.y) *
+                    ctx.factor;
     run.color = Multiply(text->color, tint);
     run.alignment = text->alignment;
-    run.boxWidth = rect ? size.x : 0;
+    run.boxWidth = rect ? max.x - min.x : 0;
     float cx = text->alignment < 0 ? min.x : text->alignment > 0 ? max.x : (min.x + max.x) * 0.5f;
     run.anchor = {cx, (min.y + max.y) * 0.5f};
-    ctx.list.text(std::move(run));
+    if (!run.text.empty() && run.pixelSize > 0.5f) ctx.list->text(std::move(run));
   }
-  bool hit = (button && button->enabled()) || (image && image->enabled() && image->raycastTarget);
-  ctx.layout.ui.push_back({&o, min, max, hit});
+  const bool hit = (button && button->enabled()) ||
+                   (image && image->enabled() && image->raycastTarget) ||
+                   (scroll && scroll->enabled()) || (dropDown && dropDown->enabled());
+  UiElement e{&o, min, max, hit, ctx.clipped, ctx.clipMin, ctx.clipMax};
+  ctx.layout.ui.push_back(e);
+  // A scroll view's children are cut to its viewport, in drawing and in touches.
+  const bool clips = scroll && scroll->enabled();
+  const UiContext outer = ctx;
+  if (clips) {
+    Vec2 cmin = box.min, cmax = box.max;
+    if (ctx.clipped) {
+      cmin = {std::max(cmin.x, ctx.clipMin.x), std::max(cmin.y, ctx.clipMin.y)};
+      cmax = {std::min(cmax.x, ctx.clipMax.x), std::min(cmax.y, ctx.clipMax.y)};
+    }
+    ctx.clipped = true;
+    ctx.clipMin = cmin;
+    ctx.clipMax = cmax;
+    if (ctx.list) ctx.list->pushClip(cmin, cmax);
+  }
   for (const auto& ch : o.children()) DrawUi(*ch, ctx, tint);
+  if (clips) {
+    if (ctx.list) ctx.list->popClip();
+    ctx.clipped = outer.clipped;
+    ctx.clipMin = outer.clipMin;
+    ctx.clipMax = outer.clipMax;
+  }
+}
+
+// The focus outline: a frame around the focused control, over everything of its canvas.
+void DrawFocus(GameObject& canvas, const FrameLayout& layout, DrawList& list) {
+  for (FocusManager* fm : canvas.getComponentsInChildren<FocusManager>()) {
+    if (!fm->enabled() || !fm->outlineVisible) continue;
+    GameObject* f = fm->focused.get();
+    const UiElement* e = f && f->isShown() ? layout.find(*f) : nullptr;
+    if (!e) continue;
+    if (e->clipped) list.pushClip(e->clipMin, e->clipMax);
+    Painter p(list, Affine{});
+    const float w = std::max(1.0f, fm->outlineWidth), g = 2;
+    const Vec2 a = e->min - Vec2{g + w, g + w}, b = e->max + Vec2{g + w, g + w};
+    const Color c = fm->outlineColor;
+    p.rect({a.x, a.y}, {b.x, a.y + w}, c);
+    p.rect({a.x, b.y - w}, {b.x, b.y}, c);
+    p.rect({a.x, a.y + w}, {a.x + w, b.y - w}, c);
+    p.rect({b.x - w, a.y + w}, {b.x, b.y - w}, c);
+    if (e->clipped) list.popClip();
+  }
 }
 
 void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
@@ -278,7 +332,10 @@ bool DrawingOnly(Component& c) {
   return dynamic_cast<Transform*>(&c) || dynamic_cast<Image*>(&c) || dynamic_cast<Text*>(&c) ||
          dynamic_cast<Slider*>(&c) || dynamic_cast<UIRect*>(&c) || dynamic_cast<Canvas*>(&c) ||
          dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ShapeRenderer*>(&c) ||
-         dynamic_cast<ScrollRect*>(&c) || dynamic_cast<AudioSource*>(&c) ||
+         dynamic_cast<CanvasScaler*>(&c) || dynamic_cast<FittedText*>(&c) ||
+         dynamic_cast<RectAnchors*>(&c) || dynamic_cast<LayoutGroup*>(&c) ||
+         dynamic_cast<FocusManager*>(&c) ||
+         dynamic_cast<AudioSource*>(&c) ||
          dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<Animator*>(&c);
 }
 
@@ -286,6 +343,22 @@ bool ReactsToTouch(const GameObject& o) {
   for (const auto& c : o.components())
     if (c->enabled() && !DrawingOnly(*c)) return true;  // buttons and joysticks included
   return false;
+}
+
+void DrawCanvases(Engine& engine, DrawList* list, FrameLayout& layout) {
+  const UiSystem* ui = engine.system<UiSystem>();
+  const UiScreen screen = ui ? ui->screen : UiScreen{};
+  std::vector<Canvas*> canvases;
+  for (const auto& root : engine.roots()) CollectCanvases(*root, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  for (Canvas* c : canvases) {
+    UiContext ctx{list, layout, c->transform(), 1, false, {}, {}};
+    ctx.factor = CanvasSpaceOf(c->gameObject(), screen).factor;
+    for (const auto& ch : c->gameObject().children()) DrawUi(*ch, ctx, Color::White());
+    if (list) DrawFocus(c->gameObject(), layout, *list);
+  }
 }
 
 }  // namespace
@@ -302,12 +375,20 @@ Affine ObjectToScreen(const GameObject& object, const CameraView& view) {
   return ViewMap(view) * WorldOf(object);
 }
 
+bool UiElement::contains(Vec2 p) const {
+  // An empty rectangle (a closed list at scale 0) is never touched.
+  if (max.x - min.x <= 0 || max.y - min.y <= 0) return false;
+  if (clipped && (p.x < clipMin.x || p.x > clipMax.x || p.y < clipMin.y || p.y > clipMax.y))
+    return false;
+  return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
 GameObject* FrameLayout::hit(Vec2 p) const {
   for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
     if (!it->hitTarget) continue;
     GameObject* o = it->object.get();
     if (!o || !o->isShown()) continue;
-    if (p.x >= it->min.x && p.x <= it->max.x && p.y >= it->min.y && p.y <= it->max.y) return o;
+    if (it->contains(p)) return o;
   }
   return nullptr;
 }
@@ -334,15 +415,12 @@ void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLay
   });
   for (auto& item : items) item.draw();
 
-  std::vector<Canvas*> canvases;
-  for (const auto& root : engine.roots()) CollectCanvases(*root, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
-  for (Canvas* c : canvases) {
-    UiContext ctx{list, layout, c->transform()};
-    for (const auto& ch : c->gameObject().children()) DrawUi(*ch, ctx, Color::White());
-  }
+  DrawCanvases(engine, &list, layout);
+}
+
+void BuildUiLayout(Engine& engine, FrameLayout& layout) {
+  layout.ui.clear();
+  DrawCanvases(engine, nullptr, layout);
 }
 
 }  // namespace aloft

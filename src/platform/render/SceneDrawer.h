@@ -20,7 +20,11 @@ class GameObject;
 struct UiElement {
   Ref<GameObject> object;
   Vec2 min, max;
-  bool hitTarget = false;  // a Button, or an Image that receives touches
+  bool hitTarget = false;  // a Button, a scroll view, or an Image that receives touches
+  // Inside a scroll view only the part within [clipMin, clipMax] is drawn and can be touched.
+  bool clipped = false;
+  Vec2 clipMin, clipMax;
+  bool contains(Vec2 point) const;
 };
 
 struct FrameLayout {
@@ -36,6 +40,8 @@ struct FrameLayout {
 GameObject* TouchTargetFor(GameObject* hit);
 
 void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLayout& layout);
+// Only the UI's rectangles, as BuildFrame lays them out, without drawing anything.
+void BuildUiLayout(Engine& engine, FrameLayout& layout);
 
 // The map from an object's local space to reference pixels, through the camera view.
 Affine ObjectToScreen(const GameObject& object, const CameraView& view);

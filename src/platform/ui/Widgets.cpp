@@ -4,11 +4,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
+#include "platform/ui/ButtonBindingTraits.h"
 
 namespace aloft {
 
-namespace {
-Component* bindingTarget(GameObject& object, const std::string& component,
+Component* BindingTarget(GameObject& object, const std::string& component,
                          const std::string& operation) {
   for (const auto& c : object.components()) {
     const TypeInfo& t = c->typeInfo();
@@ -17,12 +17,11 @@ Component* bindingTarget(GameObject& object, const std::string& component,
   }
   return nullptr;
 }
-}  // namespace
 
 bool ButtonBinding::call() const {
   GameObject* o = target.get();
   if (!o) return false;
-  Component* c = bindingTarget(*o, component, operation);
+  Component* c = BindingTarget(*o, component, operation);
   if (!c) {
     Log::warn("ui", "button binding: '" + o->name() + "' has no operation '" + operation + "'");
     return false;
@@ -47,62 +46,10 @@ void Button::onPointerUp() {
   if (wasPressed) click();
 }
 
-template <>
-struct FieldTraits<ButtonBinding> {
-  static std::string name() { return "button binding"; }
-  static void fromJson(ButtonBinding& b, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_object() || !j.contains("target") || !j.contains("operation") ||
-        !j["operation"].is_string())
-      r.fail("a binding needs \"target\" and \"operation\"");
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (it.key() != "target" && it.key() != "component" && it.key() != "operation" &&
-          it.key() != "argument") {
-        ReaderScope scope(r, it.key());
-        r.fail("unknown key of a binding (known: target, component, operation, argument)");
-      }
-    b.operation = j["operation"].get<std::string>();
-    b.component = j.value("component", "");
-    b.argument = Value();
-    if (j.contains("argument")) {
-      const auto& a = j["argument"];
-      if (a.is_boolean())
-        b.argument = a.get<bool>();
-      else if (a.is_number())
-        b.argument = a.get<double>();
-      else if (a.is_string())
-        b.argument = a.get<std::string>();
-      else
-        r.fail("an argument is a number, a boolean or a text");
-    }
-    {
-      ReaderScope scope(r, "target");
-      FieldTraits<Ref<GameObject>>::fromJson(b.target, j["target"], r);
-    }
-    r.deferCheck([&b]() -> std::string {
-      GameObject* o = b.target.get();
-      if (!o) return "";
-      Component* c = bindingTarget(*o, b.component, b.operation);
-      if (!c)
-        return "'" + o->name() + "' has no " + (b.component.empty() ? "component" : b.component) +
-               " with an operation '" + b.operation + "'";
-      const OperationInfo* op = c->typeInfo().findOperation(b.operation);
-      if (!op->accepts(b.argument))
-        return c->typeInfo().name + "." + b.operation + " takes " + ArgKindName(op->arg) +
-               ", not " + b.argument.kindName();
-      return "";
-    });
-  }
-  static void copy(ButtonBinding& d, const ButtonBinding& s, const CopyContext& ctx) {
-    d = s;
-    d.target.reset(s.target.get() ? ctx.mapObject(s.target.get()) : nullptr);
-  }
-};
-
 }  // namespace aloft
 
 using aloft::Button;
 using aloft::Image;
-using aloft::ScrollRect;
 using aloft::Slider;
 using aloft::Text;
 using aloft::Value;
@@ -133,10 +80,4 @@ ALOFT_REFLECT(Button) {
   ALOFT_MEMBER(onClick);
   ALOFT_MEMBER(pressed);
   ALOFT_MEMBER(click);
-}
-
-ALOFT_REFLECT(ScrollRect) {
-  ALOFT_MEMBER(content);
-  ALOFT_MEMBER(horizontalNormalizedPosition);
-  ALOFT_MEMBER(verticalNormalizedPosition);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// UI widgets the game's components write to: text, image, slider, button, scroll content.
-// Their drawing belongs to the renderer; here they are data plus the button's click bindings.
+// UI widgets the game's components write to: text, image, slider, button (the scroll view is
+// ScrollRect.h). Their drawing belongs to the renderer; here they are data plus the button's click
+// bindings.
 
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ struct ButtonBinding {
   bool call() const;
 };
 
+// The component of `object` that has `operation` (of type `component` when that is not empty).
+Component* BindingTarget(GameObject& object, const std::string& component,
+                         const std::string& operation);
+
 class Button : public Component {
  public:
   bool interactable = true;
@@ -65,13 +70,6 @@ class Button : public Component {
   void click();
   void onPointerDown() override;
   void onPointerUp() override;
-};
-
-class ScrollRect : public Component {
- public:
-  Ref<GameObject> content;
-  float horizontalNormalizedPosition = 0;
-  float verticalNormalizedPosition = 1;
 };
 
 }  // namespace aloft

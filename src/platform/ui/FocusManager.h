@@ -1,0 +1,44 @@
+#pragma once
+// Moving between controls without touching them. Arrow keys, the d-pad and the stick move the
+// focus to the nearest selectable control in that direction among the shown, interactable
+// buttons and drop-downs under this component's object (put it on the canvas or on a panel);
+// Enter, Space or the gamepad's A press the focused one. A control inside a scroll view is
+// scrolled into view when it takes the focus. The renderer outlines the focused control while
+// the keys are in use; a touch or click hides the outline (and focuses what it pressed).
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/input/Input.h"
+
+namespace aloft {
+
+class GameObject;
+struct FrameLayout;
+struct UiElement;
+
+class FocusManager : public Component {
+ public:
+  Ref<GameObject> firstSelected;  // focused by the first move; else the upper-left control
+  Ref<GameObject> focused;
+  Color outlineColor{1, 0.82f, 0.2f, 1};
+  float outlineWidth = 4;
+  bool outlineVisible = false;
+
+  // One key press: moves (or presses) using the rectangles of the last laid-out frame.
+  void navigate(UiNavigation move, const FrameLayout& layout);
+  // Presses the focused control.
+  void submit();
+  // Whether `object` can take the focus (shown, interactable, under this manager).
+  bool isSelectable(const GameObject& object) const;
+  // A touch pressed `object`: it takes the focus quietly.
+  void pointerPressed(GameObject& object);
+
+ private:
+  std::vector<const UiElement*> candidates(const FrameLayout& layout) const;
+  void reveal(const UiElement& element, const FrameLayout& layout);
+};
+
+}  // namespace aloft
