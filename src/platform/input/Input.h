@@ -51,8 +51,8 @@ class Input {
   void queueUiPointer(UiPointerEvent event) { uiPointers_.push_back(event); }
   void queueNavigation(UiNavigation move) { navigation_.push_back(move); }
   // The UI system takes them before on-screen objects get their pointer down / up.
-  using UiHandler = std::function<void(const std::vector<UiPointerEvent>&,
-                                       const std::vector<UiNavigation>&)>;
+  using UiHandler =
+      std::function<void(const std::vector<UiPointerEvent>&, const std::vector<UiNavigation>&)>;
   void setUiHandler(UiHandler handler) { uiHandler_ = std::move(handler); }
 
   // Called by the engine at the start of each frame.

@@ -262,8 +262,8 @@ void DrawUi(GameObject& o, UiContext& ctx, Color inherited) {
     const auto* fitted = o.getComponent<FittedText>();
     const bool useFit = fitted && fitted->enabled() && fitted->hasFit();
     run.text = useFit ? fitted->fittedText : text->text;
-    run.pixelSize = (useFit ? fitted->fittedFontSize : text->fontSize) * std::fabs(scale.y) *
-                    ctx.factor;
+    run.pixelSize =
+        (useFit ? fitted->fittedFontSize : text->fontSize) * std::fabs(scale.y) * ctx.factor;
     run.color = Multiply(text->color, tint);
     run.alignment = text->alignment;
     run.boxWidth = rect ? max.x - min.x : 0;
@@ -334,8 +334,7 @@ bool DrawingOnly(Component& c) {
          dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ShapeRenderer*>(&c) ||
          dynamic_cast<CanvasScaler*>(&c) || dynamic_cast<FittedText*>(&c) ||
          dynamic_cast<RectAnchors*>(&c) || dynamic_cast<LayoutGroup*>(&c) ||
-         dynamic_cast<FocusManager*>(&c) ||
-         dynamic_cast<AudioSource*>(&c) ||
+         dynamic_cast<FocusManager*>(&c) || dynamic_cast<AudioSource*>(&c) ||
          dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<Animator*>(&c);
 }
 

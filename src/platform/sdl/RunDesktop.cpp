@@ -28,6 +28,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/UiSystem.h"
 
 namespace aloft {
 
@@ -203,7 +204,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   auto letterbox = [&] {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl.renderer, &w, &h);
-    return Letterbox::Fit(w, h);
+    return Letterbox::Fit(w, h, UiScreen::kWidestAspect);
   };
 
   if (hooks.start) hooks.start(engine);
@@ -244,6 +245,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
       SDL_SetWindowFullscreen(sdl.window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     input.sendAxes();
+    if (UiSystem* ui = engine.system<UiSystem>())
+      ui->screen = UiScreen::WithAspect(box.viewWidth / kReferenceHeight);
     if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
 
     double dt = options.fixedStep ? 1.0 / 60.0

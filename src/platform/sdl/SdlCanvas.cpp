@@ -106,24 +106,47 @@ void SdlCanvas::drawText(const TextRun& run, const Letterbox& box) {
   if (!t) return;
   Vec2 a = box.toWindow(run.anchor);
   float x = run.alignment < 0 ? a.x : run.alignment > 0 ? a.x - t->w : a.x - t->w * 0.5f;
+  // A run inside a scroll view shows only within its clip (window pixels).
+  const Vec2 clipMin = run.clipped ? box.toWindow(run.clipMin) : Vec2{-1e9f, -1e9f};
+  const Vec2 clipMax = run.clipped ? box.toWindow(run.clipMax) : Vec2{1e9f, 1e9f};
   if (rasterise_) {
-    // The raster covers the letterboxed screen only.
-    const int px = static_cast<int>(std::lround(x - box.offsetX));
+    // The raster covers the visible screen only.
+    const float left = box.viewLeft();
+    const int px = static_cast<int>(std::lround(x - left));
     const int py = static_cast<int>(std::lround(a.y - t->h * 0.5f - box.offsetY));
     const int sh = static_cast<int>(std::max(1.0f, box.scale * 1.5f));
-    RasterOp op;
-    op.coverage = t->coverage.data();
-    op.maskWidth = op.pitch = t->w;
-    op.maskHeight = t->h;
-    op.x = px + sh;
-    op.y = py + sh;
-    op.colour = {0, 0, 0, run.color.a * 0.55f};
-    ops_.push_back(op);
-    op.x = px;
-    op.y = py;
-    op.colour = run.color;
-    ops_.push_back(op);
+    const int cx0 = static_cast<int>(std::floor(std::max(-1e6f, clipMin.x - left)));
+    const int cy0 = static_cast<int>(std::floor(std::max(-1e6f, clipMin.y - box.offsetY)));
+    const int cx1 = static_cast<int>(std::ceil(std::min(1e6f, clipMax.x - left)));
+    const int cy1 = static_cast<int>(std::ceil(std::min(1e6f, clipMax.y - box.offsetY)));
+    auto push = [&](int ox, int oy, Color colour) {
+      // Crop the mask to the clip.
+      const int x0 = std::max(ox, cx0), y0 = std::max(oy, cy0);
+      const int x1 = std::min(ox + t->w, cx1), y1 = std::min(oy + t->h, cy1);
+      if (x1 <= x0 || y1 <= y0) return;
+      RasterOp op;
+      op.coverage = t->coverage.data() + static_cast<std::size_t>(y0 - oy) * t->w + (x0 - ox);
+      op.pitch = t->w;
+      op.maskWidth = x1 - x0;
+      op.maskHeight = y1 - y0;
+      op.x = x0;
+      op.y = y0;
+      op.colour = colour;
+      ops_.push_back(op);
+    };
+    push(px + sh, py + sh, {0, 0, 0, run.color.a * 0.55f});
+    push(px, py, run.color);
     return;
+  }
+  if (run.clipped) {
+    SDL_Rect r{static_cast<int>(std::floor(std::max(clipMin.x, box.viewLeft()))),
+               static_cast<int>(std::floor(std::max(clipMin.y, box.offsetY))), 0, 0};
+    r.w = static_cast<int>(std::ceil(std::min(clipMax.x, box.viewLeft() + box.viewPixels()))) - r.x;
+    r.h = static_cast<int>(
+              std::ceil(std::min(clipMax.y, box.offsetY + kReferenceHeight * box.scale))) -
+          r.y;
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &r);
   }
   SDL_FRect dst{x, a.y - t->h * 0.5f, static_cast<float>(t->w), static_cast<float>(t->h)};
   // A soft shadow keeps text readable over busy arenas.
@@ -136,6 +159,7 @@ void SdlCanvas::drawText(const TextRun& run, const Letterbox& box) {
   SDL_SetTextureColorMod(t->texture, Byte(run.color.r), Byte(run.color.g), Byte(run.color.b));
   SDL_SetTextureAlphaMod(t->texture, Byte(run.color.a));
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  if (run.clipped) SDL_RenderSetClipRect(renderer_, &screenClip_);
 }
 
 void SdlCanvas::evict() {
@@ -151,7 +175,7 @@ void SdlCanvas::evict() {
 }
 
 void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
-  const int w = static_cast<int>(std::lround(kReferenceWidth * box.scale));
+  const int w = static_cast<int>(std::lround(box.viewPixels()));
   const int h = static_cast<int>(std::lround(kReferenceHeight * box.scale));
   if (w <= 0 || h <= 0) return;
   if (w != frameW_ || h != frameH_ || !frame_texture_) {
@@ -183,7 +207,7 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
       ops_.push_back(op);
     }
   }
-  raster_.draw(ops_, box.scale, {0, 0}, threads_);
+  raster_.draw(ops_, box.scale, {-box.viewMinX * box.scale, 0}, threads_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!frame_texture_) return;
@@ -191,7 +215,7 @@ void SdlCanvas::drawRasterised(const DrawList& list, const Letterbox& box) {
     SDL_UnlockTexture(frame_texture_);
   else
     SDL_UpdateTexture(frame_texture_, nullptr, raster_.pixels(), raster_.pitch() * 4);
-  SDL_Rect dst{static_cast<int>(std::lround(box.offsetX)),
+  SDL_Rect dst{static_cast<int>(std::lround(box.viewLeft())),
                static_cast<int>(std::lround(box.offsetY)), w, h};
   SDL_RenderCopy(renderer_, frame_texture_, nullptr, &dst);
 }
@@ -207,14 +231,13 @@ void SdlCanvas::draw(const DrawList& list, const Letterbox& box) {
   SDL_RenderClear(renderer_);
   const Color bg = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_FRect screen{box.offsetX, box.offsetY, kReferenceWidth * box.scale,
-                   kReferenceHeight * box.scale};
+  SDL_FRect screen{box.viewLeft(), box.offsetY, box.viewPixels(), kReferenceHeight * box.scale};
   SDL_RenderFillRectF(renderer_, &screen);
-  SDL_Rect clip{static_cast<int>(std::floor(box.offsetX)),
-                static_cast<int>(std::floor(box.offsetY)),
-                static_cast<int>(std::ceil(kReferenceWidth * box.scale)),
-                static_cast<int>(std::ceil(kReferenceHeight * box.scale))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  screenClip_ = {static_cast<int>(std::floor(box.viewLeft())),
+                 static_cast<int>(std::floor(box.offsetY)),
+                 static_cast<int>(std::ceil(box.viewPixels())),
+                 static_cast<int>(std::ceil(kReferenceHeight * box.scale))};
+  SDL_RenderSetClipRect(renderer_, &screenClip_);
   for (const auto& batch : list.batches()) {
     if (batch.kind == DrawBatch::Kind::Text) {
       drawText(batch.text, box);

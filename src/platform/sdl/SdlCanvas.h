@@ -64,6 +64,7 @@ class SdlCanvas {
   SDL_Texture* frame_texture_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   std::uint64_t frame_ = 0;
+  SDL_Rect screenClip_{0, 0, 0, 0};
 };
 
 // The first readable font among the usual places of DejaVu Sans Bold; empty when none is.

@@ -100,6 +100,7 @@ void SdlInput::pointerDown(long id, Vec2 ref, const FrameLayout& layout, const C
     }
   }
   pointers_[id] = p;
+  engine_.input().queueUiPointer({UiPointerEvent::Phase::Down, id, ref});
   updatePrimaryTouch(view);
 }
 
@@ -107,12 +108,14 @@ void SdlInput::pointerMove(long id, Vec2 ref, const CameraView& view) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   it->second.current = ref;
+  engine_.input().queueUiPointer({UiPointerEvent::Phase::Move, id, ref});
   updatePrimaryTouch(view);
 }
 
 void SdlInput::pointerUp(long id, const CameraView& view) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
+  engine_.input().queueUiPointer({UiPointerEvent::Phase::Up, id, it->second.current});
   if (GameObject* t = it->second.target.get()) engine_.input().queuePointerUp(*t);
   if (VirtualJoystick* j = it->second.stick.get()) {
     if (GameObject* knob = j->knob.get()) knob->transform().localPosition = {0, 0, 0};
@@ -181,6 +184,15 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
         if (!e.key.repeat) toggleFullscreen_ = true;
         break;
       }
+      if (down) {
+        // The UI's focus moves with the arrows (repeating while held) and Enter or Space press.
+        if (k == SDLK_UP) engine_.input().queueNavigation(UiNavigation::Up);
+        if (k == SDLK_DOWN) engine_.input().queueNavigation(UiNavigation::Down);
+        if (k == SDLK_LEFT) engine_.input().queueNavigation(UiNavigation::Left);
+        if (k == SDLK_RIGHT) engine_.input().queueNavigation(UiNavigation::Right);
+        if (!e.key.repeat && (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE))
+          engine_.input().queueNavigation(UiNavigation::Submit);
+      }
       switch (k) {
         case SDLK_a:
         case SDLK_LEFT:
@@ -218,8 +230,17 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
     case SDL_CONTROLLERAXISMOTION: {
       float v = e.caxis.value / 32767.0f;
       if (std::fabs(v) < 0.2f) v = 0;  // dead zone
+      const Vec2 before = stick_;
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -v;
+      // A push of the stick past half way moves the UI's focus once.
+      auto pushed = [](float was, float now, float sign) {
+        return now * sign > 0.5f && was * sign <= 0.5f;
+      };
+      if (pushed(before.x, stick_.x, 1)) engine_.input().queueNavigation(UiNavigation::Right);
+      if (pushed(before.x, stick_.x, -1)) engine_.input().queueNavigation(UiNavigation::Left);
+      if (pushed(before.y, stick_.y, 1)) engine_.input().queueNavigation(UiNavigation::Up);
+      if (pushed(before.y, stick_.y, -1)) engine_.input().queueNavigation(UiNavigation::Down);
       break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -228,6 +249,25 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
       if (e.type == SDL_CONTROLLERBUTTONUP) {
         release(source);
         break;
+      }
+      switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+          engine_.input().queueNavigation(UiNavigation::Up);
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+          engine_.input().queueNavigation(UiNavigation::Down);
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+          engine_.input().queueNavigation(UiNavigation::Left);
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          engine_.input().queueNavigation(UiNavigation::Right);
+          break;
+        case SDL_CONTROLLER_BUTTON_A:
+          engine_.input().queueNavigation(UiNavigation::Submit);
+          break;
+        default:
+          break;
       }
       for (auto& b : bindings_)
         if (b.gamepadButton == e.cbutton.button) {

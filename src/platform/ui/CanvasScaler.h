@@ -21,8 +21,12 @@ struct UiScreen {
   static constexpr float kWidestAspect = 21.0f / 9.0f;
   // A screen of this width-to-height ratio (clamped to 16:9 .. 21:9), 720 pixels high.
   static UiScreen WithAspect(float aspect);
-  Vec2 min() const { return {(kReferenceWidth - width) * 0.5f, (kReferenceHeight - height) * 0.5f}; }
-  Vec2 max() const { return {(kReferenceWidth + width) * 0.5f, (kReferenceHeight + height) * 0.5f}; }
+  Vec2 min() const {
+    return {(kReferenceWidth - width) * 0.5f, (kReferenceHeight - height) * 0.5f};
+  }
+  Vec2 max() const {
+    return {(kReferenceWidth + width) * 0.5f, (kReferenceHeight + height) * 0.5f};
+  }
 };
 
 class CanvasScaler : public Component {

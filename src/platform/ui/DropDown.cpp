@@ -135,8 +135,8 @@ void DropDown::close() {
 
 void DropDown::select(int index) {
   if (index < 0 || index >= static_cast<int>(options.size())) {
-    Log::warn("ui", "drop-down '" + gameObject().name() + "' has no option " +
-                        std::to_string(index));
+    Log::warn("ui",
+              "drop-down '" + gameObject().name() + "' has no option " + std::to_string(index));
     return;
   }
   value = index;

@@ -156,9 +156,10 @@ void ScrollRect::scrollToShow(const UiBox& box, const UiBox& view, float ppu) {
   if (snap) {
     const int a = scrollAxis();
     snapTarget_ = p;
-    Set(snapTarget_, a, positionAt(a, std::min(Get(r.max, a) - Get(r.min, a),
-                                               pageAt(a, offset(a, p, r), r) * step(a)),
-                                   r));
+    Set(snapTarget_, a,
+        positionAt(a,
+                   std::min(Get(r.max, a) - Get(r.min, a), pageAt(a, offset(a, p, r), r) * step(a)),
+                   r));
     snapping_ = true;
   } else {
     setContentPosition(p);
@@ -297,7 +298,8 @@ void ScrollRect::afterLayout() {
     lastNotified_ = contentPosition();
     return;
   }
-  if (horizontalNormalizedPosition != lastH_) setNormalizedPosition(0, horizontalNormalizedPosition);
+  if (horizontalNormalizedPosition != lastH_)
+    setNormalizedPosition(0, horizontalNormalizedPosition);
   if (verticalNormalizedPosition != lastV_) setNormalizedPosition(1, verticalNormalizedPosition);
   if (!dragging && !elastic) {
     const Range r = range();

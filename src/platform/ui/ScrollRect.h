@@ -26,15 +26,15 @@ class ScrollRect : public Component {
   Ref<GameObject> content;
   bool horizontal = true;
   bool vertical = true;
-  bool elastic = true;       // false: clamped at the edges
-  float elasticity = 0.1f;   // seconds an over-pulled edge takes to come (mostly) back
+  bool elastic = true;      // false: clamped at the edges
+  float elasticity = 0.1f;  // seconds an over-pulled edge takes to come (mostly) back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the fling speed left after a second
   float dragThreshold = 10;         // reference pixels a touch moves before it drags
   bool snap = false;
-  Vec2 snapStep;                    // page size per axis; 0: the viewport's size
-  float snapSeconds = 0.2f;         // time to settle on a page (most of the way)
-  float flickSpeed = 400;           // a release faster than this (pixels/s) turns the page
+  Vec2 snapStep;             // page size per axis; 0: the viewport's size
+  float snapSeconds = 0.2f;  // time to settle on a page (most of the way)
+  float flickSpeed = 400;    // a release faster than this (pixels/s) turns the page
   float horizontalNormalizedPosition = 0;
   float verticalNormalizedPosition = 1;
   std::vector<ButtonBinding> onValueChanged;

@@ -14,7 +14,9 @@ struct UiBox {
   Vec2 centre() const { return (min + max) * 0.5f; }
   Vec2 size() const { return max - min; }
   bool empty() const { return max.x - min.x <= 0 || max.y - min.y <= 0; }
-  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
 };
 
 // The object's rectangle from its position under the canvas, its UIRect (size, pivot; 100 x 100

@@ -57,10 +57,8 @@ void ResolveUiLayout(Engine& engine, const UiScreen& screen) {
 }
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
-  engine_.input().setUiHandler(
-      [this](const std::vector<UiPointerEvent>& p, const std::vector<UiNavigation>& m) {
-        handle(p, m);
-      });
+  engine_.input().setUiHandler([this](const std::vector<UiPointerEvent>& p,
+                                      const std::vector<UiNavigation>& m) { handle(p, m); });
 }
 
 UiSystem::~UiSystem() { engine_.input().setUiHandler({}); }
