@@ -73,7 +73,8 @@ std::size_t CodePointEnd(const std::string& s, std::size_t i) {
 }
 
 // Words flow onto lines no wider than `width`; a word wider than a line is cut between letters.
-std::vector<std::string> Wrap(const std::string& text, float width, float size) {
+std::vector<std::string> Wrap(const std::string& text, float width, float size,
+                              bool* cutWord = nullptr) {
   std::vector<std::string> out;
   for (const std::string& para : SplitLines(text)) {
     std::vector<std::string> words(1);
@@ -100,6 +101,7 @@ std::vector<std::string> Wrap(const std::string& text, float width, float size) 
           cut = CodePointEnd(word, next);
         }
         if (cut >= word.size()) break;
+        if (cutWord) *cutWord = true;
         out.push_back(word.substr(0, cut));
         word.erase(0, cut);
       }
@@ -125,22 +127,24 @@ TextFit FitText(const std::string& text, Vec2 box, float maxFontSize, float minF
   TextFit fit;
   minFontSize = std::max(1.0f, minFontSize);
   maxFontSize = std::max(minFontSize, maxFontSize);
-  // Whole sizes from the largest down: the first that fits wins.
-  for (float size = std::floor(maxFontSize); size >= minFontSize - 1e-3f; size -= 1) {
-    std::vector<std::string> lines = wrap ? Wrap(text, box.x, size) : SplitLines(text);
+  auto fitsAt = [&](float size, bool allowCuts, std::vector<std::string>& lines) {
+    bool cut = false;
+    lines = wrap ? Wrap(text, box.x, size, &cut) : SplitLines(text);
     bool ok = LineHeight(size, lineSpacing) * static_cast<float>(lines.size()) <= box.y + 1e-3f;
     for (const auto& l : lines) ok = ok && TextWidth(l, size) <= box.x + 1e-3f;
-    fit.fontSize = size;
-    fit.lines = std::move(lines);
-    if (ok) {
+    return ok && (allowCuts || !cut);
+  };
+  // Whole sizes from the largest down: the first that fits with every word whole wins; at the
+  // smallest size a word too long for any line is cut between letters.
+  for (float size = std::floor(maxFontSize); size > minFontSize + 1e-3f; size -= 1) {
+    if (fitsAt(size, false, fit.lines)) {
+      fit.fontSize = size;
       fit.fits = true;
       return fit;
     }
   }
-  if (fit.lines.empty()) {
-    fit.fontSize = minFontSize;
-    fit.lines = wrap ? Wrap(text, box.x, minFontSize) : SplitLines(text);
-  }
+  fit.fontSize = minFontSize;
+  fit.fits = fitsAt(minFontSize, true, fit.lines);
   return fit;
 }
 
