@@ -25,16 +25,56 @@ struct AnchorCase {
 };
 
 const AnchorCase kAnchorCases[] = {
-    {"title bar across the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-32, 64},
-     {16, 16}, {1264, 80}, {-184, 16}, {1464, 80}},
-    {"panel held to the right edge", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 30}, {576, 470},
-     {688, 95}, {1264, 565}, {888, 95}, {1464, 565}},
-    {"full screen less a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40},
-     {20, 20}, {1260, 700}, {-180, 20}, {1460, 700}},
-    {"fixed box in the middle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-     {540, 310}, {740, 410}, {540, 310}, {740, 410}},
-    {"button in the lower left corner", {0, 0}, {0, 0}, {0, 0}, {16, 16}, {240, 48},
-     {16, 656}, {256, 704}, {-184, 656}, {56, 704}},
+    {"title bar across the top",
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, -16},
+     {-32, 64},
+     {16, 16},
+     {1264, 80},
+     {-184, 16},
+     {1464, 80}},
+    {"panel held to the right edge",
+     {1, 0.5f},
+     {1, 0.5f},
+     {1, 0.5f},
+     {-16, 30},
+     {576, 470},
+     {688, 95},
+     {1264, 565},
+     {888, 95},
+     {1464, 565}},
+    {"full screen less a margin",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-40, -40},
+     {20, 20},
+     {1260, 700},
+     {-180, 20},
+     {1460, 700}},
+    {"fixed box in the middle",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {200, 100},
+     {540, 310},
+     {740, 410},
+     {540, 310},
+     {740, 410}},
+    {"button in the lower left corner",
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {16, 16},
+     {240, 48},
+     {16, 656},
+     {256, 704},
+     {-184, 656},
+     {56, 704}},
 };
 
 TEST_F(UiTest, AnchoredPanelsFollowTheScreenEdgesFrom16By9To21By9) {
@@ -57,8 +97,8 @@ TEST_F(UiTest, ScreensNarrowerThan16By9OrWiderThan21By9AreClamped) {
 }
 
 TEST_F(UiTest, ChildAnchorsResolveInsideTheirParentsRectangle) {
-  GameObject& panel = anchored("panel", *canvas, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 30},
-                               {576, 470});
+  GameObject& panel =
+      anchored("panel", *canvas, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 30}, {576, 470});
   GameObject& inner = anchored("inner", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
   ExpectBox(box(inner), {698, 105}, {1254, 555}, "inner");
   // The anchors write the transform and the rectangle, which game code reads.
@@ -70,8 +110,8 @@ TEST_F(UiTest, ACanvasScalerFittingTheWidthScalesEverythingOnAWideScreen) {
   auto& scaler = canvas->addComponent<CanvasScaler>();
   scaler.matchWidthOrHeight = 0;
   ui().screen = UiScreen::WithAspect(21.0f / 9.0f);
-  GameObject& square = anchored("square", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                {100, 100});
+  GameObject& square =
+      anchored("square", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
   GameObject& bar = anchored("bar", *canvas, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 50});
   ExpectBox(box(square), {574.375f, 294.375f}, {705.625f, 425.625f}, "square");
   const UiBox b = box(bar);
