@@ -8,6 +8,7 @@
 #include "platform/render/SceneDrawer.h"
 #include "platform/ui/DropDown.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -44,6 +45,7 @@ std::vector<const UiElement*> FocusManager::candidates(const FrameLayout& layout
     GameObject* o = e.object.get();
     if (!o || !isSelectable(*o)) continue;
     // Clipped out of sight counts only inside a scroll view, which can bring it back.
+    // (Not a closed list at scale 0.)
     if (e.max.x - e.min.x <= 0 || e.max.y - e.min.y <= 0) continue;
     if (!Visible(e) && !ScrollAround(*o)) continue;
     out.push_back(&e);
@@ -107,12 +109,15 @@ void FocusManager::navigate(UiNavigation move, const FrameLayout& layout) {
       dir = {1, 0};
       break;
   }
-  // The nearest control ahead; one off to the side counts twice its sideways distance.
+  // The nearest control ahead; one off to the side counts twice its sideways distance. A control
+  // scrolled out of sight is reachable only from inside its own scroll view.
   const Vec2 c = BoxOf(*from).centre();
+  const ScrollRect* home = ScrollAround(*from->object.get());
   const UiElement* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const UiElement* e : all) {
     if (e == from) continue;
+    if (!Visible(*e) && (!home || ScrollAround(*e->object.get()) != home)) continue;
     const Vec2 d = BoxOf(*e).centre() - c;
     const float along = d.x * dir.x + d.y * dir.y;
     if (along <= 1) continue;
@@ -126,6 +131,10 @@ void FocusManager::navigate(UiNavigation move, const FrameLayout& layout) {
   if (!best) return;
   focused = best->object.get();
   reveal(*best, layout);
+}
+
+void FocusManager::navigateNow(UiNavigation move) {
+  if (UiSystem* ui = engine().system<UiSystem>()) navigate(move, ui->layout());
 }
 
 void FocusManager::submit() {
@@ -158,4 +167,8 @@ ALOFT_REFLECT(FocusManager) {
   ALOFT_MEMBER(outlineWidth);
   ALOFT_MEMBER(outlineVisible);
   ALOFT_MEMBER(submit);
+  ALOFT_MEMBER(moveUp);
+  ALOFT_MEMBER(moveDown);
+  ALOFT_MEMBER(moveLeft);
+  ALOFT_MEMBER(moveRight);
 }

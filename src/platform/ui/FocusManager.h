@@ -31,12 +31,18 @@ class FocusManager : public Component {
   void navigate(UiNavigation move, const FrameLayout& layout);
   // Presses the focused control.
   void submit();
+  // The same moves for scripts and bindings, on the UI's current layout.
+  void moveUp() { navigateNow(UiNavigation::Up); }
+  void moveDown() { navigateNow(UiNavigation::Down); }
+  void moveLeft() { navigateNow(UiNavigation::Left); }
+  void moveRight() { navigateNow(UiNavigation::Right); }
   // Whether `object` can take the focus (shown, interactable, under this manager).
   bool isSelectable(const GameObject& object) const;
   // A touch pressed `object`: it takes the focus quietly.
   void pointerPressed(GameObject& object);
 
  private:
+  void navigateNow(UiNavigation move);
   std::vector<const UiElement*> candidates(const FrameLayout& layout) const;
   void reveal(const UiElement& element, const FrameLayout& layout);
 };
