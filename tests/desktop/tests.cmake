@@ -43,6 +43,18 @@ if(TARGET aloft)
     set_tests_properties(desktop/input/${name} PROPERTIES TIMEOUT 180)
   endforeach()
 
+  # The UI toolkit's demo scene, driven by the mouse and the keys.
+  file(GLOB ALOFT_UI_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/ui/*.input)
+  foreach(script ${ALOFT_UI_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME desktop/ui/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --scene ${name}
+                     --input-script ${script}
+             WORKING_DIRECTORY ${ALOFT_SHOTS})
+    set_tests_properties(desktop/ui/${name} PROPERTIES TIMEOUT 180)
+  endforeach()
+
   # Launches as a player makes them: no fight flags, the game flows from its first scene.
   file(GLOB ALOFT_LAUNCH_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/launch/*.input)
   foreach(script ${ALOFT_LAUNCH_SCRIPTS})
