@@ -66,6 +66,20 @@ UiSystem::~UiSystem() { engine_.input().setUiHandler({}); }
 void UiSystem::refresh() {
   ResolveUiLayout(engine_, screen);
   BuildUiLayout(engine_, layout_);
+  layoutStale_ = false;
+}
+
+void UiSystem::render() {
+  ResolveUiLayout(engine_, screen);
+  layoutStale_ = true;
+}
+
+const FrameLayout& UiSystem::layout() {
+  if (layoutStale_) {
+    BuildUiLayout(engine_, layout_);
+    layoutStale_ = false;
+  }
+  return layout_;
 }
 
 FocusManager* UiSystem::focusManager() const {
@@ -81,7 +95,7 @@ void UiSystem::handle(const std::vector<UiPointerEvent>& pointers,
   if (moves.empty()) return;
   FocusManager* fm = focusManager();
   if (!fm) return;
-  for (UiNavigation m : moves) fm->navigate(m, layout_);
+  for (UiNavigation m : moves) fm->navigate(m, layout());
 }
 
 void UiSystem::pointer(const UiPointerEvent& e) {
@@ -89,7 +103,7 @@ void UiSystem::pointer(const UiPointerEvent& e) {
     case UiPointerEvent::Phase::Down: {
       Pointer p;
       p.start = e.point;
-      GameObject* hit = layout_.hit(e.point);
+      GameObject* hit = layout().hit(e.point);
       p.hit = hit;
       if (hit) {
         // The nearest scroll view at or above what was touched takes the drag.
@@ -111,7 +125,7 @@ void UiSystem::pointer(const UiPointerEvent& e) {
       if (!s) break;
       if (!p.dragging) {
         if (Distance(e.point, p.start) < s->dragThreshold) break;
-        const UiElement* view = layout_.find(s->gameObject());
+        const UiElement* view = layout().find(s->gameObject());
         p.dragging = true;
         s->beginDrag(p.start, view ? PixelsPerUnit(*view, s->gameObject()) : 1);
         // The touch is a drag now, not a press of the button under it.

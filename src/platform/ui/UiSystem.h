@@ -19,19 +19,24 @@ namespace aloft {
 class FocusManager;
 class ScrollRect;
 
+// Resolves anchors, layout groups, fitted texts and scroll views of every shown canvas, parents
+// before children.
+void ResolveUiLayout(Engine& engine, const UiScreen& screen);
+
 class UiSystem : public EngineSystem {
  public:
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;
 
   UiScreen screen;
-  const FrameLayout& layout() const { return layout_; }
+  // The rectangles of the last laid-out frame (gathered when first asked for after a layout).
+  const FrameLayout& layout();
   // Lays out the UI now (the render phase does it every frame).
   void refresh();
   // The first shown, enabled focus manager of the scene, or null.
   FocusManager* focusManager() const;
 
-  void render() override { refresh(); }
+  void render() override;
   void sceneUnloading() override { pointers_.clear(); }
 
  private:
@@ -46,11 +51,8 @@ class UiSystem : public EngineSystem {
 
   Engine& engine_;
   FrameLayout layout_;
+  bool layoutStale_ = true;
   std::map<long, Pointer> pointers_;
 };
-
-// Resolves anchors, layout groups, fitted texts and scroll views of every shown canvas, parents
-// before children.
-void ResolveUiLayout(Engine& engine, const UiScreen& screen);
 
 }  // namespace aloft

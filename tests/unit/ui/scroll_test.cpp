@@ -197,14 +197,13 @@ TEST_F(ScrollTest, ContentOutsideTheViewportIsNeitherTouchedNorDrawn) {
   Button& half = button("Half", {200, -280}, {380, 80}, probe);    // screen 450..530
   below.gameObject().addComponent<Image>().color = {1, 0, 0, 1};
   frames();
-  const FrameLayout& layout = ui().layout();
-  EXPECT_NE(layout.hit({640, 550}), &below.gameObject());
-  EXPECT_NE(layout.hit({640, 520}), &half.gameObject());  // its hidden half
-  EXPECT_EQ(layout.hit({640, 480}), &half.gameObject());
+  EXPECT_NE(ui().layout().hit({640, 550}), &below.gameObject());
+  EXPECT_NE(ui().layout().hit({640, 520}), &half.gameObject());  // its hidden half
+  EXPECT_EQ(ui().layout().hit({640, 480}), &half.gameObject());
   // Scrolled up by 100, the lower button comes into view and can be touched.
   content->transform().localPosition.y = 250;
   frames();
-  EXPECT_EQ(layout.hit({640, 480}), &below.gameObject());
+  EXPECT_EQ(ui().layout().hit({640, 480}), &below.gameObject());
 
   // Drawing: the red button is cut at the viewport's bottom edge.
   CameraView view;
