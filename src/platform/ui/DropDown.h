@@ -4,7 +4,8 @@
 // `options` (one copy of `optionTemplate` each, inside the container, captioned with the option),
 // or, with no `options`, are the container's own child buttons (which keep their own bindings).
 // Choosing one closes the list, shows its text in `caption` and calls every `onValueChanged`
-// binding: an operation by name that takes the chosen index (a whole number) or nothing.
+// binding: an operation by name that takes the chosen index (a whole number) or nothing. A touch
+// anywhere else closes an open list.
 
 #include <string>
 #include <vector>

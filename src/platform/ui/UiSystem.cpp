@@ -98,6 +98,20 @@ void UiSystem::handle(const std::vector<UiPointerEvent>& pointers,
   for (UiNavigation m : moves) fm->navigate(m, layout());
 }
 
+void UiSystem::closeDropDownsAway(GameObject* hit) {
+  // A touch anywhere but on an open drop-down or its list closes it (and still reaches what it
+  // touched).
+  for (const auto& root : engine_.roots())
+    for (DropDown* d : root->getComponentsInChildren<DropDown>()) {
+      if (!d->enabled() || !d->isOpen) continue;
+      GameObject& self = d->gameObject();
+      GameObject* list = d->container.get();
+      const bool inside = hit && (hit == &self || hit->isDescendantOf(self) ||
+                                  (list && (hit == list || hit->isDescendantOf(*list))));
+      if (!inside) d->close();
+    }
+}
+
 void UiSystem::pointer(const UiPointerEvent& e) {
   switch (e.phase) {
     case UiPointerEvent::Phase::Down: {
@@ -114,6 +128,7 @@ void UiSystem::pointer(const UiPointerEvent& e) {
           }
         if (FocusManager* fm = focusManager()) fm->pointerPressed(*hit);
       }
+      closeDropDownsAway(hit);
       pointers_[e.id] = p;
       break;
     }

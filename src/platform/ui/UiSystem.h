@@ -48,6 +48,7 @@ class UiSystem : public EngineSystem {
   };
   void handle(const std::vector<UiPointerEvent>& pointers, const std::vector<UiNavigation>& moves);
   void pointer(const UiPointerEvent& e);
+  void closeDropDownsAway(GameObject* hit);
 
   Engine& engine_;
   FrameLayout layout_;

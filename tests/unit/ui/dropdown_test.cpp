@@ -122,6 +122,15 @@ TEST_F(DropDownTest, ATapOnTheDropDownOpensAndClosesIt) {
   touch(1, UiPointerEvent::Phase::Down, at);
   touch(1, UiPointerEvent::Phase::Up, at);
   EXPECT_FALSE(d.isOpen);
+  // Open, a touch inside the list keeps it open; one elsewhere closes it.
+  d.open();
+  frames();
+  touch(2, UiPointerEvent::Phase::Down, box(*d.optionObject(0)).centre());
+  EXPECT_TRUE(d.isOpen);
+  touch(2, UiPointerEvent::Phase::Up, {0, 0});
+  touch(3, UiPointerEvent::Phase::Down, {100, 100});
+  EXPECT_FALSE(d.isOpen);
+  touch(3, UiPointerEvent::Phase::Up, {100, 100});
 }
 
 TEST(DropDownContent, ABindingToAnOperationThatCannotTakeTheIndexIsAContentError) {
