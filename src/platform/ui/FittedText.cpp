@@ -154,10 +154,9 @@ void FittedText::refit() {
   if (!text) return;
   const Vec2 box = rect ? rect->size : Vec2{100, 100};
   const float top = maxFontSize > 0 ? maxFontSize : text->fontSize;
-  if (hasFit() && text->text == lastText_ && box == lastBox_ && top == lastMax_) return;
-  lastText_ = text->text;
-  lastBox_ = box;
-  lastMax_ = top;
+  const Settings now{text->text, box, top, minFontSize, lineSpacing, wrap};
+  if (hasFit() && now == last_) return;
+  last_ = now;
   TextFit fit = FitText(text->text, box, top, std::min(minFontSize, top), wrap, lineSpacing);
   fittedFontSize = fit.fontSize;
   fits = fit.fits;

@@ -45,9 +45,15 @@ class FittedText : public Component {
   bool hasFit() const { return fittedFontSize > 0; }
 
  private:
-  std::string lastText_;
-  Vec2 lastBox_;
-  float lastMax_ = -1;
+  // What the last fit was made for: a fit is redone only when one of them changes.
+  struct Settings {
+    std::string text;
+    Vec2 box;
+    float maxSize = -1, minSize = 0, lineSpacing = 0;
+    bool wrap = false;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings last_;
 };
 
 }  // namespace aloft
