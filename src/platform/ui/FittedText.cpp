@@ -1,5 +1,6 @@
 #include "platform/ui/FittedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -125,8 +126,10 @@ float LineHeight(float fontSize, float lineSpacing) { return fontSize * lineSpac
 TextFit FitText(const std::string& text, Vec2 box, float maxFontSize, float minFontSize, bool wrap,
                 float lineSpacing) {
   TextFit fit;
-  minFontSize = std::max(1.0f, minFontSize);
-  maxFontSize = std::max(minFontSize, maxFontSize);
+  // Sizes come from content: keep the search to sizes a screen can show.
+  constexpr float kLargestSize = 400;
+  minFontSize = std::clamp(minFontSize, 1.0f, kLargestSize);
+  maxFontSize = std::clamp(maxFontSize, minFontSize, kLargestSize);
   auto fitsAt = [&](float size, bool allowCuts, std::vector<std::string>& lines) {
     bool cut = false;
     lines = wrap ? Wrap(text, box.x, size, &cut) : SplitLines(text);

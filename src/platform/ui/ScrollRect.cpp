@@ -254,7 +254,7 @@ void ScrollRect::update() {
         v = 0;
       }
     } else if (inertia && v != 0) {
-      v *= std::pow(decelerationRate, dt);
+      v *= std::pow(Clamp01(decelerationRate), dt);
       if (std::fabs(v) * pixelsPerUnit_ < 1) v = 0;
       p += v * dt;
       if (!elastic && (p < lo || p > hi)) {

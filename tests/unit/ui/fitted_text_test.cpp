@@ -63,6 +63,8 @@ TEST(FitText, AWordWiderThanTheBoxIsCutAndTheFloorIsReported) {
   TextFit over = FitText("a very long sentence in a tiny box", {40, 10}, 20, 8, true);
   EXPECT_FALSE(over.fits);
   EXPECT_EQ(over.fontSize, 8);
+  // Sizes out of reason from content are held to what a screen can show.
+  EXPECT_EQ(FitText("A", {2000, 2000}, 1e9f, -5, true).fontSize, 400);
   // Letters beyond ASCII stay whole when a word is cut.
   TextFit utf = FitText("ÉÉÉÉÉÉ", {30, 200}, 20, 20, true);
   for (const auto& l : utf.lines) EXPECT_EQ(l.size() % 2, 0u) << l;
