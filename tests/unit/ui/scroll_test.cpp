@@ -2,6 +2,8 @@
 // snapping to pages, the normalised position, and clipping of drawing and touches.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Widgets.h"
 #include "unit/platform/engine_test_components.h"
@@ -101,6 +103,13 @@ TEST_F(ScrollTest, AFlingGoesOnSlowingDownAndIsTheSameEveryRun) {
   dragBy({640, 450}, {0, -20}, 5);
   frames(300);
   EXPECT_EQ(pos().y, first);
+
+  // A rate out of range from content stops the glide rather than making it undefined.
+  scroll->decelerationRate = -1;
+  dragBy({640, 450}, {0, -20}, 5);
+  frames(5);
+  EXPECT_TRUE(std::isfinite(pos().y));
+  EXPECT_EQ(scroll->velocity.y, 0);
 
   scroll->inertia = false;
   content->transform().localPosition.y = 150;
