@@ -9,6 +9,7 @@
 #include "economy/AdsManager.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "match/StrikeDamageTable.h"
+#include "menu/Roster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
@@ -90,6 +91,12 @@ void GamePlayManeger::start() {
   aloft::Time::setTargetFrameRate(60);
   engine().time().vSyncCount = 0;
 
+  // The portraits come from the roster, like the spawner's fighters.
+  try {
+    characterDp = GameRoster(engine()).portraits();
+  } catch (const aloft::ContentError& e) {
+    aloft::Log::error("match", e.what());
+  }
   if (GameManager* game = Game()) {
     auto portrait = [this](int hero) -> const aloft::Sprite* {
       if (hero < 0 || static_cast<std::size_t>(hero) >= characterDp.size()) return nullptr;

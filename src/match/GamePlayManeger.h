@@ -26,7 +26,7 @@ class GamePlayManeger : public aloft::Component {
   aloft::Ref<aloft::Text> EnemyName;
   aloft::Ref<aloft::Image> Player_DP;
   aloft::Ref<aloft::Image> Enemy_DP;
-  std::vector<aloft::Sprite> characterDp;
+  std::vector<aloft::Sprite> characterDp;  // by roster index, from the roster at start
 
   // The fighters' parts, found when the fight starts.
   aloft::Ref<universal_anemy_attck> universal;

@@ -1,7 +1,11 @@
 #include "state/scene.h"
 
+#include <optional>
+
 #include "menu/Character_info.h"
 #include "menu/MainMenuController.h"
+#include "menu/Roster.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "state/GameManager.h"
 #include "state/SceneLoading.h"
@@ -10,13 +14,21 @@ aloft::Ref<scene> scene::Instance;
 
 namespace {
 
-// The roster name of a hero, or nothing when the roster has no such entry.
-const std::string* RosterName(int heroIndex) {
-  Character_info* roster = Character_info::instance.get();
-  if (!roster || heroIndex < 0 ||
-      static_cast<std::size_t>(heroIndex) >= roster->CHARACTER_INFO.size())
-    return nullptr;
-  return &roster->CHARACTER_INFO[static_cast<std::size_t>(heroIndex)].name;
+// The roster name of a hero (the menu's records when the menu has them, else the roster
+// itself), or nothing when the roster has no such entry.
+std::optional<std::string> RosterName(aloft::Engine& engine, int heroIndex) {
+  if (Character_info* menu = Character_info::instance.get()) {
+    if (heroIndex < 0 || static_cast<std::size_t>(heroIndex) >= menu->CHARACTER_INFO.size())
+      return std::nullopt;
+    return menu->CHARACTER_INFO[static_cast<std::size_t>(heroIndex)].name;
+  }
+  try {
+    const Roster roster = GameRoster(engine);
+    if (const RosterHero* hero = roster.hero(heroIndex)) return hero->name;
+  } catch (const aloft::ContentError&) {
+    // Checked at start-up; nothing to name here otherwise.
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -33,10 +45,9 @@ void scene::LoadButton() {
 void scene::LoadButtonwithIndex(int SceneIndex_L) {
   // The fight shows the names chosen now, whatever the menu does meanwhile.
   if (GameManager* game = GameManager::instance.get()) {
-    if (const std::string* name = RosterName(game->CharacterSelectedIndexPlayer))
+    if (auto name = RosterName(engine(), game->CharacterSelectedIndexPlayer))
       game->PlayerDisplayName = *name;
-    if (const std::string* name = RosterName(game->EnemySelectedIndex))
-      game->EnemyDisPlayName = *name;
+    if (auto name = RosterName(engine(), game->EnemySelectedIndex)) game->EnemyDisPlayName = *name;
   }
   startRoutine(LoadSceneWithProgress(engine(), SceneIndex_L, m_Text, loadingBar, -1));
   if (LoadingPenal) LoadingPenal->setActive(true);

@@ -33,6 +33,25 @@ if(TARGET aloft)
                          FIXTURES_REQUIRED desktop_shot_${name})
   endforeach()
 
+  # The command line takes only heroes the roster holds, and says which ones it does (a dot
+  # stands for the message's semicolon, which would split the list).
+  set(ALOFT_REFUSED_HEROES
+      "hero_41|--hero|41|the roster has no hero 41. the roster holds heroes 1-4"
+      "hero_0|--hero|0|hero 0 means no hero. the roster holds heroes 1-4"
+      "opponent_41|--opponent|41|the roster has no hero 41. the roster holds heroes 1-4")
+  foreach(case ${ALOFT_REFUSED_HEROES})
+    string(REPLACE "|" ";" parts ${case})
+    list(GET parts 0 name)
+    list(GET parts 1 option)
+    list(GET parts 2 index)
+    list(GET parts 3 message)
+    add_test(NAME desktop/refused/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute ${option} ${index} --frames 1)
+    set_tests_properties(desktop/refused/${name} PROPERTIES TIMEOUT 60
+                         PASS_REGULAR_EXPRESSION "aloft: ${option} ${index}: ${message}")
+  endforeach()
+
   file(GLOB ALOFT_DESKTOP_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.input)
   foreach(script ${ALOFT_DESKTOP_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)

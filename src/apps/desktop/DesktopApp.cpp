@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "apps/desktop/FightControls.h"
-#include "apps/desktop/FightSetup.h"
 #include "apps/desktop/ScreenshotInfo.h"
+#include "apps/sim/FightSetup.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
@@ -40,7 +40,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
   session.scriptedClock = false;  // the player's own date and time
   DesktopOptions desktop;
   desktop.launched = launched;
-  FightChoice fight;
+  sim::FightChoice fight;
   bool report = false;
   bool freshDataDir = false;
   std::string firstScene;
@@ -52,15 +52,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
   app.add_option("--seed", session.seed, "seed of the random source");
   app.add_flag("--fresh-data-dir", freshDataDir,
                "use a new empty data folder, removed afterwards (tests)");
-  app.add_option("--hero", fight.hero, "start a fight with this hero (roster index 1-40)")
-      ->check(CLI::Range(1, 40));
-  app.add_option("--opponent", fight.opponent, "the opponent's roster index (1-40)")
-      ->check(CLI::Range(1, 40));
-  app.add_option("--arena", fight.arena, "the arena index (0-9)")->check(CLI::Range(0, 9));
-  app.add_option("--mode", fight.mode, "story, tournament, versus or practice")
-      ->check(CLI::IsMember({"story", "tournament", "versus", "practice"}));
-  app.add_option("--difficulty", fight.difficulty, "easy, normal, hell or impossible")
-      ->check(CLI::IsMember({"easy", "normal", "hell", "impossible"}));
+  sim::AddFightOptions(app, fight);
   app.add_option("--width", desktop.width, "window width")->check(CLI::Range(320, 7680));
   app.add_option("--height", desktop.height, "window height")->check(CLI::Range(180, 4320));
   app.add_flag("--fullscreen", desktop.fullscreen, "start in full screen (F11 toggles)");
@@ -97,7 +89,11 @@ int RunDesktopCommandLine(int argc, char** argv) {
   if (freshDataDir) session.dataDir = fresh.create();
   try {
     GameSession game(session);
-    FightSetup setup(fight);
+    if (std::string refused = sim::RefuseFightChoice(game.engine(), fight); !refused.empty()) {
+      std::fprintf(stderr, "aloft: %s\n", refused.c_str());
+      return 2;
+    }
+    sim::FightSetup setup(fight);
     DesktopHooks hooks;
     hooks.buttons = FightKeyBindings();
     hooks.controlsPanel = "Controls panel";

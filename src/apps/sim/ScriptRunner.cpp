@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apps/sim/PathResolver.h"
+#include "menu/Roster.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -78,6 +79,13 @@ bool splitTrailingValue(const std::string& rest, std::string& head, std::string&
   head = trim(r.substr(0, start));
   value = r.substr(start);
   return !head.empty();
+}
+
+// The selection members that hold a roster index: a script may only put heroes the roster
+// holds there.
+bool HoldsHeroIndex(const std::string& path) {
+  return path == "GameManager.instance.CharacterSelectedIndexPlayer" ||
+         path == "GameManager.instance.EnemySelectedIndex";
 }
 
 bool valuesEqual(const Value& a, const Value& b) {
@@ -190,6 +198,11 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         if (!resolver.resolve(path, target, why)) return scriptError("path '" + path + "': " + why);
         if (cmd == "set") {
           if (!target.set) return scriptError("path '" + path + "' cannot be written");
+          if (HoldsHeroIndex(path) && expected.isNumber())
+            if (std::string why =
+                    GameRoster(engine_).refusal(static_cast<int>(expected.asNumber()));
+                !why.empty())
+              return scriptError(path + " " + expected.toDisplay() + ": " + why);
           if (!target.set(expected))
             return scriptError("path '" + path + "' does not take " + expected.kindName());
           continue;
@@ -215,6 +228,26 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
           err_ << name << ":" << lineNo << ": expect failed: " << path << " " << op << " "
                << expected.toDisplay() << " (actual: " << actual.toDisplay() << ")\n";
         }
+      } else if (cmd == "hero" || cmd == "opponent") {
+        // Picks a hero as the menu does: the index and the name the fight shows.
+        char* end = nullptr;
+        const long index = std::strtol(rest.c_str(), &end, 10);
+        if (rest.empty() || *end) return scriptError(cmd + " needs a roster index");
+        const Roster roster = GameRoster(engine_);
+        if (std::string why = roster.refusal(static_cast<int>(index)); !why.empty())
+          return scriptError(cmd + " " + rest + ": " + why);
+        const bool player = cmd == "hero";
+        const std::string base = "GameManager.instance.";
+        Target indexTarget, nameTarget;
+        std::string why;
+        if (!resolver.resolve(
+                base + (player ? "CharacterSelectedIndexPlayer" : "EnemySelectedIndex"),
+                indexTarget, why) ||
+            !resolver.resolve(base + (player ? "PlayerDisplayName" : "EnemyDisPlayName"),
+                              nameTarget, why))
+          return scriptError(cmd + ": " + why + " (load a scene with the game state first)");
+        indexTarget.set(Value(static_cast<double>(index)));
+        nameTarget.set(Value(roster.hero(static_cast<int>(index))->name));
       } else if (cmd == "call") {
         // The argument, if any, is the last word or quoted text; object names may hold spaces,
         // so a path is tried whole first.

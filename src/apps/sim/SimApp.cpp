@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "apps/sim/FightSetup.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
@@ -36,6 +37,8 @@ int RunSimCommandLine(int argc, char** argv) {
   double playSeconds = 5;
   auto* play = app.add_subcommand("play", "start the game headless and run it for a while");
   play->add_option("--seconds", playSeconds, "seconds of game to run");
+  FightChoice fight;
+  AddFightOptions(*play, fight);
 
   try {
     app.parse(argc, argv);
@@ -63,10 +66,18 @@ int RunSimCommandLine(int argc, char** argv) {
       return runner.run(text, scriptFile);
     }
     if (*play) {
+      if (std::string refused = RefuseFightChoice(engine, fight); !refused.empty()) {
+        std::fprintf(stderr, "aloft-sim: %s\n", refused.c_str());
+        return 2;
+      }
       std::printf("Aloft is running headless (the desktop game is not built): data folder %s\n",
                   engine.dataPath().c_str());
       session.startFirstScene();
-      engine.runFrames(static_cast<int>(playSeconds * 60));
+      FightSetup setup(fight);
+      for (int frame = 0; frame < static_cast<int>(playSeconds * 60); ++frame) {
+        engine.runFrame(1.0 / 60.0);
+        if (!setup.done()) setup.step(engine);
+      }
       std::printf("ran %.1f s of game; scene \"%s\"\n", playSeconds,
                   engine.activeSceneName().c_str());
       return 0;

@@ -16,8 +16,11 @@
 #include "fighter/player/attack.h"
 #include "fighter/player/playercontroller.h"
 #include "fighter/player/sp_p.h"
+#include "match/GamePlayManeger.h"
+#include "menu/Roster.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentPaths.h"
 #include "platform/content/ContentValidators.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -33,19 +36,23 @@ bool Has(const aloft::GameObject& o) {
   return o.getComponent<T>() != nullptr;
 }
 
-// Where a spawner sits in its scene file, as a JSON pointer.
-std::string PointerOf(const aloft::GameObject& o,
-                      const std::vector<std::unique_ptr<aloft::GameObject>>& roots) {
+using Roots = std::vector<std::unique_ptr<aloft::GameObject>>;
+
+// Where an object sits in its file, as a JSON pointer: in a scene's list of objects, or, with
+// no list, as the root of a template.
+std::string PointerOf(const aloft::GameObject& o, const Roots* roots) {
   const aloft::GameObject* parent = o.parent();
-  const auto& siblings = parent ? parent->children() : roots;
+  if (!parent && !roots) return "/object";
   std::size_t index = 0;
-  while (index < siblings.size() && siblings[index].get() != &o) ++index;
-  const std::string here = "/" + std::to_string(index);
-  return parent ? PointerOf(*parent, roots) + "/children" + here : "/objects" + here;
+  if (parent) {
+    while (index < parent->children().size() && parent->children()[index].get() != &o) ++index;
+    return PointerOf(*parent, roots) + "/children/" + std::to_string(index);
+  }
+  while (index < roots->size() && (*roots)[index].get() != &o) ++index;
+  return "/objects/" + std::to_string(index);
 }
 
-std::string ComponentPointer(const aloft::Component& c,
-                             const std::vector<std::unique_ptr<aloft::GameObject>>& roots) {
+std::string ComponentPointer(const aloft::Component& c, const Roots* roots) {
   const auto& list = c.gameObject().components();
   std::size_t index = 0;  // the content's list leaves out the transform, always first
   for (std::size_t i = 1; i < list.size(); ++i)
@@ -85,8 +92,8 @@ class SpawnerCheck {
   std::string pointer_;
 };
 
-void CheckSpawner(const sp_p& spawner, aloft::ContentLibrary& content, const std::string& file,
-                  const std::vector<std::unique_ptr<aloft::GameObject>>& roots) {
+void CheckSpawner(const sp_p& spawner, const Roster& roster, aloft::ContentLibrary& content,
+                  const std::string& file, const Roots* roots) {
   SpawnerCheck check(content, file, ComponentPointer(spawner, roots));
   if (!spawner.Player_pos) check.fail("Player_pos", "the spawner needs the player's spawn point");
   if (!spawner.Enemy_pos) check.fail("Enemy_pos", "the spawner needs the enemy's spawn point");
@@ -95,23 +102,28 @@ void CheckSpawner(const sp_p& spawner, aloft::ContentLibrary& content, const std
   if (const aloft::GameObject* e = spawner.enemy.get())
     check.fighter("enemy", *e, "'" + e->name() + "'", false);
   if (spawner.count == 2) check.fighter("count", kFixedHero, true);
-
-  for (std::size_t i = 0; i < spawner.CharactersAddressString.size(); ++i) {
-    const auto& hero = spawner.CharactersAddressString[i];
-    const std::string at = "CharactersAddressString/" + std::to_string(i);
-    check.fighter(at + "/Player_Address", hero.Player_Address, true);
-    check.fighter(at + "/Enemy_Address", hero.Enemy_Address, false);
-  }
-  for (std::size_t i = 0; i < spawner.HinchmenS.size(); ++i) {
-    const std::string at = "HinchmenS/" + std::to_string(i) + "/Enemy_Address";
-    check.fighter(at, spawner.HinchmenS[i].Enemy_Address, false);
-  }
+  // One roster: the spawner's records are built from the roster files when it starts.
+  if (!spawner.CharactersAddressString.empty())
+    check.fail("CharactersAddressString", std::string("the spawner's heroes come from ") +
+                                              kHeroRosterFile + "; a scene does not list them");
+  if (!spawner.HinchmenS.empty())
+    check.fail("HinchmenS", std::string("the spawner's henchmen come from ") + kHenchmanRosterFile +
+                                "; a scene does not list them");
+  if (spawner.count == 1 && roster.heroes.empty())
+    check.fail("count", std::string("the spawner creates the selected hero, but ") +
+                            kHeroRosterFile + " lists no heroes");
 }
 
-void CheckTree(const aloft::GameObject& o, aloft::ContentLibrary& content, const std::string& file,
-               const std::vector<std::unique_ptr<aloft::GameObject>>& roots) {
-  for (const sp_p* spawner : o.getComponents<sp_p>()) CheckSpawner(*spawner, content, file, roots);
-  for (const auto& child : o.children()) CheckTree(*child, content, file, roots);
+void CheckTree(const aloft::GameObject& o, const Roster& roster, aloft::ContentLibrary& content,
+               const std::string& file, const Roots* roots) {
+  for (const sp_p* spawner : o.getComponents<sp_p>())
+    CheckSpawner(*spawner, roster, content, file, roots);
+  for (const GamePlayManeger* match : o.getComponents<GamePlayManeger>())
+    if (!match->characterDp.empty())
+      throw aloft::ContentError(file, ComponentPointer(*match, roots) + "/fields/characterDp",
+                                std::string("the fight's portraits come from ") + kHeroRosterFile +
+                                    "; content does not list them");
+  for (const auto& child : o.children()) CheckTree(*child, roster, content, file, roots);
 }
 
 const bool kRegistered = [] {
@@ -158,8 +170,12 @@ const char* MissingEnemyPart(const aloft::GameObject& f) {
 
 void CheckFighterRosters(aloft::ContentLibrary& content) {
   (void)kRegistered;
+  const Roster roster = CheckRoster(content);
   for (const auto& name : content.buildList()) {
     const auto& roots = content.scene(name);
-    for (const auto& tree : roots) CheckTree(*tree, content, "scenes/" + name + ".json", roots);
+    for (const auto& tree : roots)
+      CheckTree(*tree, roster, content, "scenes/" + name + ".json", &roots);
   }
+  for (const auto& path : aloft::JsonFilesUnder(content.root() / "resources"))
+    CheckTree(content.resource(path), roster, content, "resources/" + path + ".json", nullptr);
 }

@@ -1,5 +1,6 @@
 #include "fighter/player/sp_p.h"
 
+#include "menu/Roster.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -39,8 +40,28 @@ aloft::GameObject* sp_p::LoadTemplate(const std::string& path) const {
   return found;
 }
 
+void sp_p::TakeRoster() {
+  Roster roster;
+  try {
+    roster = GameRoster(engine());
+  } catch (const aloft::ContentError& e) {
+    aloft::Log::error("spawner", e.what());
+  }
+  CharactersAddressString = roster.spawnerHeroes();
+  HinchmenS = roster.spawnerHenchmen();
+  // The enemy's name as its template gives it, for whoever reads the records.
+  auto name = [this](Character_Spawner_Details_Strings& r) {
+    if (r.Enemy_Address.empty()) return;
+    if (const aloft::GameObject* t = engine().content().tryResource(r.Enemy_Address))
+      r.enemyName = t->name();
+  };
+  for (auto& r : CharactersAddressString) name(r);
+  for (auto& r : HinchmenS) name(r);
+}
+
 void sp_p::start() {
   instance = this;
+  TakeRoster();
   const GameManager* game = GameManager::instance.get();
 
   if (count == 1 && game) {

@@ -14,6 +14,7 @@ class sp_p : public aloft::Component {
  public:
   static aloft::Ref<sp_p> instance;
 
+  // Built from the roster (roster/heroes.json, roster/henchmen.json) when the spawner starts.
   std::vector<Character_Spawner_Details_Strings> CharactersAddressString;  // by roster index
   std::vector<Character_Spawner_Details_Strings> HinchmenS;  // story henchmen, entries 1..17
   int count = 1;  // 1: the selected hero; 2: the fixed hero "tavrin"; else `Player` stays
@@ -29,5 +30,6 @@ class sp_p : public aloft::Component {
   static int HenchmanEntry(int hinchMenIndex);
 
  private:
+  void TakeRoster();
   aloft::GameObject* LoadTemplate(const std::string& path) const;
 };

@@ -97,11 +97,10 @@ class BrokenFighterTest : public ::testing::Test {
     fx.write("scenes/fight.json", R"({"objects": [
       {"name": "P"}, {"name": "E"},
       {"name": "Spawner", "components": [{"type": "sp_p", "fields": {
-        "count": 1, "Player_pos": {"object": "P"}, "Enemy_pos": {"object": "E"},
-        "CharactersAddressString": [
-          {"name": "", "Player_Address": "", "number": "0", "enemyName": "", "Enemy_Address": ""},
-          {"name": "Hero", "Player_Address": "Fighters/Generic Player", "number": "1",
-           "enemyName": "Hero", "Enemy_Address": "Fighters/Generic Enemy"}]}}]}]})");
+        "count": 1, "Player_pos": {"object": "P"}, "Enemy_pos": {"object": "E"}}}]}]})");
+    fx.write("roster/heroes.json", R"({"heroes": [
+      {"index": 1, "name": "Hero", "portrait": "star",
+       "player": "Fighters/Generic Player", "enemy": "Fighters/Generic Enemy"}]})");
   }
   // The content error that validating the game stops with ("" when it validates).
   std::string loadError() {
@@ -156,7 +155,7 @@ TEST_F(BrokenFighterTest, MissingOrBrokenPartsAreContentErrorsAtLoad) {
   writeGame(text);
   const std::string error = loadError();
   EXPECT_NE(error.find("has no hit box"), std::string::npos) << error;
-  EXPECT_NE(error.find("scenes/fight.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("roster/heroes.json: /heroes/0/player"), std::string::npos) << error;
 }
 
 }  // namespace

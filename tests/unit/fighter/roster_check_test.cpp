@@ -1,10 +1,13 @@
-// The start-up check of the spawner's roster: every fighter template it can create must carry
-// the parts the fighters' code relies on, and the error says which scene field and which part.
+// The start-up check of the roster and the spawner: every hero and henchman the roster holds
+// must name templates that exist and carry the parts the fighters' code relies on, a skeleton
+// and portrait that match them, and the scenes must not keep lists of their own. Each error
+// names the file, the place in it and the problem.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "fighter/player/FighterRosterCheck.h"
+#include "menu/Roster.h"
 #include "platform/content/ContentLibrary.h"
 #include "support/AssetsFixture.h"
 
@@ -30,6 +33,7 @@ std::string PlayerTemplate(const std::string& drop = "",
       R"({"name": "HitBox", "components": [{"type": "collision_detection"}]})",
       R"({"name": "BlockingShield", "components": [{"type": "ParticleSystem"}]})",
       R"({"name": "ChakraFx_pos01"})",
+      R"({"name": "Body", "components": [{"type": "SkeletonAnimation", "fields": {"skeleton": "hero"}}]})",
   };
   auto join = [&](const auto& items) {
     std::string out;
@@ -43,59 +47,70 @@ std::string PlayerTemplate(const std::string& drop = "",
          R"(], "children": [)" + join(children) + "]}}";
 }
 
-const char* kEnemy = R"({"object": {"name": "Foe", "tag": "enemy", "components": [
+std::string EnemyTemplate(bool hitBox = true, const std::string& skeleton = "hero") {
+  return std::string(R"({"object": {"name": "Foe", "tag": "enemy", "components": [
     {"type": "Rigidbody2D"}, {"type": "Animator"}, {"type": "universal_anemy_attck"},
     {"type": "Chakra_load_Script"}, {"type": "Enemy_Health_Script"}],
-  "children": [{"name": "HitBox", "components": [{"type": "collision_detection"}]}]}})";
+  "children": [)") +
+         (hitBox ? R"({"name": "HitBox", "components": [{"type": "collision_detection"}]}, )"
+                 : "") +
+         R"({"name": "Body", "components": [{"type": "SkeletonAnimation", "fields": {"skeleton": ")" +
+         skeleton + R"("}}]}]}})";
+}
 
-const char* kEnemyWithoutHitBox = R"({"object": {"name": "Foe", "tag": "enemy", "components": [
-    {"type": "Rigidbody2D"}, {"type": "Animator"}, {"type": "universal_anemy_attck"},
-    {"type": "Chakra_load_Script"}, {"type": "Enemy_Health_Script"}]}})";
-
-// A fight scene whose spawner lists hero 1 and one henchman.
-std::string FightScene(const std::string& henchman = "Heroes/Foe", bool enemySpawnPoint = true) {
+// A fight scene with a spawner; `extra` adds fields to it.
+std::string FightScene(bool enemySpawnPoint = true, const std::string& extra = "") {
   return std::string(R"({"objects": [
     {"name": "Player_pos"}, {"name": "Enemy_pos"},
     {"name": "Spawner", "components": [{"type": "sp_p", "fields": {
-      "Player_pos": {"object": "Player_pos"},)") +
-         (enemySpawnPoint ? R"("Enemy_pos": {"object": "Enemy_pos"},)" : "") + R"(
-      "CharactersAddressString": [
-        {"name": "", "Player_Address": "", "Enemy_Address": ""},
-        {"name": "Hero", "Player_Address": "Heroes/Hero", "Enemy_Address": "Heroes/Foe"}],
-      "HinchmenS": [{}, {"name": "Henchman", "Enemy_Address": ")" +
-         henchman + R"("}]}}]}]})";
+      "Player_pos": {"object": "Player_pos"})") +
+         (enemySpawnPoint ? R"(, "Enemy_pos": {"object": "Enemy_pos"})" : "") + extra + "}}]}]}";
+}
+
+// Hero 1 and one henchman entry; `hero` replaces the hero's record.
+std::string Heroes(const std::string& hero = "") {
+  return R"({"heroes": [)" +
+         (hero.empty() ? std::string(R"({"index": 1, "name": "Hero", "skeleton": "hero",
+            "portrait": "portrait/hero", "player": "Heroes/Hero", "enemy": "Heroes/Foe"})")
+                       : hero) +
+         "]}";
+}
+
+std::string Henchmen(const std::string& enemy = "Heroes/Foe") {
+  return R"({"henchmen": [{"entry": 1, "name": "Henchman", "enemy": ")" + enemy + R"("}]})";
 }
 
 class RosterCheck : public ::testing::Test {
  protected:
-  void write(const std::string& hero, const std::string& foe = kEnemy,
-             const std::string& scene = FightScene()) {
+  RosterCheck() { write(); }
+  void write(const std::string& hero = PlayerTemplate(), const std::string& foe = EnemyTemplate(),
+             const std::string& scene = FightScene(), const std::string& heroes = Heroes(),
+             const std::string& henchmen = Henchmen()) {
     fx.write("build.json", R"({"scenes": ["fight"]})");
     fx.write("scenes/fight.json", scene);
     fx.write("resources/Heroes/Hero.json", hero);
     fx.write("resources/Heroes/Foe.json", foe);
+    fx.write("skeletons/hero.json", "{}");
+    fx.write("skeletons/other.json", "{}");
+    fx.write("roster/heroes.json", heroes);
+    fx.write("roster/henchmen.json", henchmen);
   }
-  // The problem the check reports, or "" when the content passes.
-  std::string problem(std::string* pointer = nullptr) {
+  // "file: pointer: problem" of the error the check stops with, or "" when the content passes.
+  std::string error() {
     aloft::ContentLibrary content(fx.assets());
     try {
       CheckFighterRosters(content);
     } catch (const aloft::ContentError& e) {
-      EXPECT_EQ(e.file(), "scenes/fight.json");
-      if (pointer) *pointer = e.pointer();
-      return e.problem();
+      return e.what();
     }
     return "";
   }
   aloft::test::AssetsFixture fx;
 };
 
-TEST_F(RosterCheck, ACompleteRosterPasses) {
-  write(PlayerTemplate());
-  EXPECT_EQ(problem(), "");
-}
+TEST_F(RosterCheck, ACompleteRosterPasses) { EXPECT_EQ(error(), ""); }
 
-TEST_F(RosterCheck, APlayerTemplateLackingAPartIsAnError) {
+TEST_F(RosterCheck, APlayerTemplateLackingAPartIsAnErrorAtItsRosterEntry) {
   struct Case {
     const char* drop;
     const char* reported;
@@ -114,41 +129,173 @@ TEST_F(RosterCheck, APlayerTemplateLackingAPartIsAnError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drop);
     const bool noMaximum = std::string(c.drop) == "maxChakra";
-    std::string hero = noMaximum ? PlayerTemplate("", "{}") : PlayerTemplate(c.drop);
-    write(hero);
-    std::string pointer;
-    std::string reported = problem(&pointer);
-    EXPECT_NE(reported.find("player template 'Heroes/Hero' " + std::string(c.reported)),
-              std::string::npos)
+    write(noMaximum ? PlayerTemplate("", "{}") : PlayerTemplate(c.drop));
+    const std::string reported = error();
+    EXPECT_EQ(reported.rfind("roster/heroes.json: /heroes/0/player: player template "
+                             "'Heroes/Hero' " +
+                                 std::string(c.reported),
+                             0),
+              0u)
         << reported;
-    EXPECT_EQ(pointer, "/objects/2/components/0/fields/CharactersAddressString/1/Player_Address");
   }
 }
 
-TEST_F(RosterCheck, AnEnemyTemplateWithoutAHitBoxIsAnError) {
-  write(PlayerTemplate(), kEnemyWithoutHitBox);
-  std::string pointer;
-  EXPECT_EQ(problem(&pointer),
-            "enemy template 'Heroes/Foe' has no hit box (a collision_detection "
-            "on it or a child)");
-  EXPECT_EQ(pointer, "/objects/2/components/0/fields/CharactersAddressString/1/Enemy_Address");
+TEST_F(RosterCheck, BrokenEntriesAreErrorsNamingTheirPlace) {
+  struct Case {
+    const char* what;
+    std::string heroes, henchmen;
+    std::string reported;
+  };
+  const std::string tail =
+      R"("portrait": "portrait/hero", "player": "Heroes/Hero", "enemy": "Heroes/Foe")";
+  const Case cases[] = {
+      {"index 0", Heroes(R"({"index": 0, "name": "Nobody", "skeleton": "hero", )" + tail + "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/index: index 0 means no hero; heroes are 1 to 40"},
+      {"index 41", Heroes(R"({"index": 41, "name": "Far", "skeleton": "hero", )" + tail + "}"),
+       Henchmen(), "roster/heroes.json: /heroes/0/index: hero index 41 is outside 1 to 40"},
+      {"twice",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", )" + tail +
+              R"(}, {"index": 1, "name": "B", "skeleton": "hero", )" + tail + "}"),
+       Henchmen(), "roster/heroes.json: /heroes/1: hero 1 is listed twice"},
+      {"no name", Heroes(R"({"index": 1, "skeleton": "hero", )" + tail + "}"), Henchmen(),
+       "roster/heroes.json: /heroes/0: needs \"name\""},
+      {"unknown key",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "colour": 3, )" + tail + "}"),
+       Henchmen(), "roster/heroes.json: /heroes/0/colour: unknown key"},
+      {"price type",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "price_Type": "GOLD", )" + tail +
+              "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/price_Type: expected \"COIN\", \"GEMS\" or \"VIDEO_ADS\""},
+      {"missing skeleton",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "ghost", )" + tail + "}"), Henchmen(),
+       "roster/heroes.json: /heroes/0/skeleton: no skeleton 'ghost' (skeletons/ghost.json)"},
+      {"another hero's portrait",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "portrait": "portrait/other",
+                  "player": "Heroes/Hero", "enemy": "Heroes/Foe"})"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/portrait: portrait 'portrait/other' shows the skeleton "
+       "'other', but the fighter is 'hero'"},
+      {"a template of another figure",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "other", "portrait": "portrait/other",
+                  "player": "Heroes/Hero", "enemy": "Heroes/Foe"})"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/player: player template 'Heroes/Hero' draws the skeleton "
+       "'hero', but the roster says 'other'"},
+      {"a henchman entry out of range", Heroes(),
+       R"({"henchmen": [{"entry": 18, "name": "H", "enemy": "Heroes/Foe"}]})",
+       "roster/henchmen.json: /henchmen/0/entry: henchman entry 18 is outside 1 to 17"},
+      {"a missing henchman template", Heroes(), Henchmen("Heroes/Nobody"),
+       "roster/henchmen.json: /henchmen/0/enemy: no enemy template 'Heroes/Nobody' "
+       "(resources/Heroes/Nobody.json)"},
+      {"no heroes", R"({"heroes": []})", Henchmen(),
+       "scenes/fight.json: /objects/2/components/0/fields/count: the spawner creates the "
+       "selected hero, but roster/heroes.json lists no heroes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(PlayerTemplate(), EnemyTemplate(), FightScene(), c.heroes, c.henchmen);
+    EXPECT_EQ(error(), c.reported);
+  }
 }
 
-TEST_F(RosterCheck, AHeroSwappedIntoTheEnemySideIsAnError) {
+TEST_F(RosterCheck, EnemyTemplatesNeedTheirPartsAndTheirSide) {
+  write(PlayerTemplate(), EnemyTemplate(false));
+  EXPECT_EQ(error(),
+            "roster/heroes.json: /heroes/0/enemy: enemy template 'Heroes/Foe' has no hit box (a "
+            "collision_detection on it or a child)");
   write(PlayerTemplate(), PlayerTemplate());
-  EXPECT_EQ(problem(), "enemy template 'Heroes/Foe' is not tagged \"enemy\"");
+  EXPECT_EQ(error(),
+            "roster/heroes.json: /heroes/0/enemy: enemy template 'Heroes/Foe' is not tagged "
+            "\"enemy\"");
 }
 
-TEST_F(RosterCheck, AMissingTemplateOrSpawnPointIsAnError) {
-  write(PlayerTemplate(), kEnemy, FightScene("Heroes/Nobody"));
-  std::string pointer;
-  EXPECT_EQ(problem(&pointer),
-            "no fighter template 'Heroes/Nobody' (resources/Heroes/Nobody.json)");
-  EXPECT_EQ(pointer, "/objects/2/components/0/fields/HinchmenS/1/Enemy_Address");
+TEST_F(RosterCheck, ScenesKeepNoRosterListsOfTheirOwnAndSpawnersNeedTheirSpawnPoints) {
+  write(PlayerTemplate(), EnemyTemplate(), FightScene(false));
+  EXPECT_EQ(error(),
+            "scenes/fight.json: /objects/2/components/0/fields/Enemy_pos: the spawner needs the "
+            "enemy's spawn point");
+  write(
+      PlayerTemplate(), EnemyTemplate(),
+      FightScene(true, R"(, "CharactersAddressString": [{}, {"Player_Address": "Heroes/Hero"}])"));
+  EXPECT_EQ(error(),
+            "scenes/fight.json: /objects/2/components/0/fields/CharactersAddressString: the "
+            "spawner's heroes come from roster/heroes.json; a scene does not list them");
+  write();
+  fx.write("resources/Fight/Match.json", R"({"object": {"name": "Match", "children": [
+    {"name": "HUD", "components": [{"type": "GamePlayManeger",
+                                    "fields": {"characterDp": ["", "portrait/hero"]}}]}]}})");
+  EXPECT_EQ(error(),
+            "resources/Fight/Match.json: /object/children/0/components/0/fields/characterDp: the "
+            "fight's portraits come from roster/heroes.json; content does not list them");
+}
 
-  write(PlayerTemplate(), kEnemy, FightScene("Heroes/Foe", false));
-  EXPECT_EQ(problem(&pointer), "the spawner needs the enemy's spawn point");
-  EXPECT_EQ(pointer, "/objects/2/components/0/fields/Enemy_pos");
+TEST(Roster, BuildsEveryListByIndexAndNamesTheIndicesItHolds) {
+  Roster roster;
+  for (int index : {1, 2, 3, 7, 9, 10}) {
+    RosterHero h;
+    h.index = index;
+    h.name = "Hero " + std::to_string(index);
+    h.portrait = "portrait/hero_" + std::to_string(index);
+    h.playerTemplate = "P" + std::to_string(index);
+    h.enemyTemplate = "E" + std::to_string(index);
+    h.price_Type = "GEMS";
+    roster.heroes.push_back(h);
+  }
+  RosterHenchman first{1, "First", "Foe/1", "portrait/a", "easy"};
+  RosterHenchman last{17, "Last", "Foe/17", "portrait/b", ""};
+  roster.henchmen = {first, last};
+
+  EXPECT_EQ(roster.heroIndices(), "1-3, 7, 9-10");
+  EXPECT_EQ(roster.refusal(7), "");
+  EXPECT_EQ(roster.refusal(0), "hero 0 means no hero; the roster holds heroes 1-3, 7, 9-10");
+  EXPECT_EQ(roster.refusal(41), "the roster has no hero 41; the roster holds heroes 1-3, 7, 9-10");
+  EXPECT_EQ(roster.refusal(5), "the roster has no hero 5; the roster holds heroes 1-3, 7, 9-10");
+  EXPECT_EQ(Roster{}.refusal(1), "the roster has no hero 1; the roster holds heroes none");
+
+  const auto spawner = roster.spawnerHeroes();
+  ASSERT_EQ(spawner.size(), 11u);
+  EXPECT_EQ(spawner[7].Player_Address, "P7");
+  EXPECT_EQ(spawner[7].Enemy_Address, "E7");
+  EXPECT_EQ(spawner[7].number, "7");
+  EXPECT_EQ(spawner[5].Player_Address, "");  // a gap creates nothing
+  EXPECT_EQ(spawner[0].Player_Address, "");
+
+  const auto portraits = roster.portraits();
+  ASSERT_EQ(portraits.size(), 11u);
+  EXPECT_EQ(portraits[9].name, "portrait/hero_9");
+  EXPECT_TRUE(portraits[4].empty());
+
+  const auto info = roster.characterInfo();
+  ASSERT_EQ(info.size(), 11u);
+  EXPECT_EQ(info[10].name, "Hero 10");
+  EXPECT_EQ(info[10].price_Type, "GEMS");
+  EXPECT_EQ(info[10].CharacterDP.name, "portrait/hero_10");
+
+  const auto henchmen = roster.spawnerHenchmen();
+  ASSERT_EQ(henchmen.size(), 18u);
+  EXPECT_EQ(henchmen[17].Enemy_Address, "Foe/17");
+  EXPECT_EQ(henchmen[9].Enemy_Address, "");
+
+  // Every henchman index takes its block's portrait and difficulty: 1-13 entry 1, 145-160 the
+  // last.
+  const auto records = roster.henchmanRecords();
+  ASSERT_EQ(records.size(), 161u);
+  EXPECT_EQ(records[13].Ch_DP.name, "portrait/a");
+  EXPECT_TRUE(records[13].easy);
+  EXPECT_EQ(records[14].Ch_DP.name, "");
+  EXPECT_EQ(records[145].Ch_DP.name, "portrait/b");
+  EXPECT_FALSE(records[160].easy || records[160].normal || records[160].hard ||
+               records[160].imposible);
+}
+
+TEST(Roster, TheGamesOwnRosterHoldsTheHeroesThatExist) {
+  aloft::ContentLibrary content(ALOFT_SOURCE_DIR "/assets");
+  const Roster roster = CheckRoster(content);
+  EXPECT_EQ(roster.heroIndices(), "1-4");
+  EXPECT_EQ(roster.hero(1)->name, "Tavrin");
+  EXPECT_EQ(roster.henchmen.size(), 17u);
 }
 
 }  // namespace

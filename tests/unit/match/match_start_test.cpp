@@ -12,13 +12,13 @@ using MatchStart = MatchFixture;
 
 TEST_F(MatchStart, ShowsTheNamesAndPortraitsOfTheChosenFighters) {
   Versus();
-  game->CharacterSelectedIndexPlayer = 7;
-  game->EnemySelectedIndex = 12;
+  game->CharacterSelectedIndexPlayer = 3;
+  game->EnemySelectedIndex = 4;
   StartFight();
   EXPECT_EQ(match->PlayerName->text, "Ryu");
   EXPECT_EQ(match->EnemyName->text, "Kage");
-  EXPECT_EQ(match->Player_DP->sprite.name, "portrait/hero_7");
-  EXPECT_EQ(match->Enemy_DP->sprite.name, "portrait/hero_12");
+  EXPECT_EQ(match->Player_DP->sprite.name, "portrait/hestan");
+  EXPECT_EQ(match->Enemy_DP->sprite.name, "portrait/palmyr");
   EXPECT_EQ(GamePlayManeger::instance.get(), match);
   EXPECT_EQ(engine->time().targetFrameRate, 60);
   EXPECT_EQ(engine->time().vSyncCount, 0);

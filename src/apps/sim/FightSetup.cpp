@@ -1,12 +1,14 @@
-#include "apps/desktop/FightSetup.h"
+#include "apps/sim/FightSetup.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "apps/sim/PathResolver.h"
+#include "menu/Roster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
 
-namespace aloft::desktop {
+namespace aloft::sim {
 
 namespace {
 
@@ -33,6 +35,27 @@ bool GameStateExists(Engine& engine) {
 
 }  // namespace
 
+void AddFightOptions(CLI::App& app, FightChoice& fight) {
+  app.add_option("--hero", fight.hero,
+                 "start a fight with this hero (a roster index; a wrong one lists the valid)");
+  app.add_option("--opponent", fight.opponent, "the opponent's roster index");
+  app.add_option("--arena", fight.arena, "the arena index (0-9)")->check(CLI::Range(0, 9));
+  app.add_option("--mode", fight.mode, "story, tournament, versus or practice")
+      ->check(CLI::IsMember({"story", "tournament", "versus", "practice"}));
+  app.add_option("--difficulty", fight.difficulty, "easy, normal, hell or impossible")
+      ->check(CLI::IsMember({"easy", "normal", "hell", "impossible"}));
+}
+
+std::string RefuseFightChoice(Engine& engine, const FightChoice& choice) {
+  if (!choice.hero && !choice.opponent) return "";
+  const Roster roster = GameRoster(engine);
+  for (auto [option, index] : {std::pair{"--hero", choice.hero}, {"--opponent", choice.opponent}})
+    if (index)
+      if (std::string why = roster.refusal(*index); !why.empty())
+        return std::string(option) + " " + std::to_string(*index) + ": " + why;
+  return "";
+}
+
 bool FightSetup::apply(Engine& engine, std::string& error) {
   bool ok = true;
   auto set = [&](const char* member, const Value& v) {
@@ -40,8 +63,17 @@ bool FightSetup::apply(Engine& engine, std::string& error) {
   };
   // A fight asked for on the command line is not the first-run tutorial.
   set("PlayingForfirstTime_M", Value(false));
-  if (choice_.hero) set("CharacterSelectedIndexPlayer", Value(static_cast<double>(*choice_.hero)));
-  if (choice_.opponent) set("EnemySelectedIndex", Value(static_cast<double>(*choice_.opponent)));
+  // The names the fight shows, as the fight button records them from the roster.
+  const Roster roster = GameRoster(engine);
+  if (choice_.hero) {
+    set("CharacterSelectedIndexPlayer", Value(static_cast<double>(*choice_.hero)));
+    if (const RosterHero* h = roster.hero(*choice_.hero)) set("PlayerDisplayName", Value(h->name));
+  }
+  if (choice_.opponent) {
+    set("EnemySelectedIndex", Value(static_cast<double>(*choice_.opponent)));
+    if (const RosterHero* h = roster.hero(*choice_.opponent))
+      set("EnemyDisPlayName", Value(h->name));
+  }
   if (choice_.arena) set("stageSelected_index_M", Value(static_cast<double>(*choice_.arena)));
   if (!choice_.mode.empty()) {
     set("ComingFromeStoryMode", Value(choice_.mode == "story"));
@@ -71,4 +103,4 @@ bool FightSetup::step(Engine& engine) {
   return done_ = true;
 }
 
-}  // namespace aloft::desktop
+}  // namespace aloft::sim
