@@ -1,6 +1,7 @@
 #include "combat/Enemy_Health_Script.h"
 
 #include "platform/core/Engine.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "state/GameManager.h"
 
@@ -42,3 +43,9 @@ ALOFT_REFLECT(Enemy_Health_Script) {
   ALOFT_MEMBER(DealDamage);
   ALOFT_MEMBER(culculateHealth);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<Enemy_Health_Script>(
+    aloft::AnimatorUse::Own().plays({"died"}));
+}  // namespace

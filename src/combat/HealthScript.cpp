@@ -2,6 +2,7 @@
 
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "platform/core/Engine.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 
 void HealthScript::awake() {
@@ -43,3 +44,9 @@ ALOFT_REFLECT(HealthScript) {
   ALOFT_MEMBER(DealDamage);
   ALOFT_MEMBER(CalculateHealth);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<HealthScript>(
+    aloft::AnimatorUse::Own().triggers({"died"}).plays({"died"}));
+}  // namespace

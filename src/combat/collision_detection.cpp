@@ -15,6 +15,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -289,3 +290,12 @@ ALOFT_REFLECT(collision_detection) {
   ALOFT_MEMBER(randomHurt);
   ALOFT_MEMBER(LoadingHitFx);
 }
+
+// The hurt states a strike plays on the fighter it lands on (checked at start-up).
+namespace {
+const bool kEnemyHurtUse = aloft::DeclareAnimatorUse<collision_detection>(
+    aloft::AnimatorUse::Tagged("enemy").plays(
+        {"E_H1", "E_H3", "E_H4", "hurtBack", "hart", "hurt_1", "hurt _2", "hurt_3"}));
+const bool kPlayerHurtUse = aloft::DeclareAnimatorUse<collision_detection>(
+    aloft::AnimatorUse::Tagged("Player").plays({"h1", "h2", "h3", "h4", "hurtBack"}));
+}  // namespace

@@ -10,6 +10,7 @@
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -127,3 +128,9 @@ ALOFT_REFLECT(collision_detection_Enemy) {
   ALOFT_MEMBER(enemy);
   ALOFT_MEMBER(knockdownfalse);
 }
+
+// The hurt states an enemy strike plays on the player (checked at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<collision_detection_Enemy>(
+    aloft::AnimatorUse::Tagged("Player").plays({"hart", "hurtBack"}));
+}  // namespace

@@ -12,6 +12,7 @@
 #include "menu/Roster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "platform/services/Network.h"
@@ -562,3 +563,20 @@ ALOFT_REFLECT(GamePlayManeger) {
   ALOFT_MEMBER(gameWinsupport);
   ALOFT_MEMBER(NoThanksForRewardPAnel);
 }
+
+// What the match sets and plays on the fighters' animators and on its own panels' (the warning
+// line's is played by ManaWarning); checked at start-up.
+namespace {
+const bool kPlayerUse = aloft::DeclareAnimatorUse<GamePlayManeger>(
+    aloft::AnimatorUse::Tagged("Player").plays({"died", "idel"}));
+const bool kEnemyUse = aloft::DeclareAnimatorUse<GamePlayManeger>(
+    aloft::AnimatorUse::Tagged("enemy").bools({"PlayerIsAway"}));
+const bool kPanelsUse = aloft::DeclareAnimatorUse<GamePlayManeger>(
+    aloft::AnimatorUse::Fields<GamePlayManeger>([](const GamePlayManeger& m) {
+      return std::vector<const aloft::Animator*>{m.PauseAnimator.get()};
+    }).plays({"pause manu", "pause manu off"}));
+const bool kWarningUse = aloft::DeclareAnimatorUse<GamePlayManeger>(
+    aloft::AnimatorUse::Fields<GamePlayManeger>([](const GamePlayManeger& m) {
+      return std::vector<const aloft::Animator*>{m.warningTextAnimator.get()};
+    }).plays({"warning"}));
+}  // namespace

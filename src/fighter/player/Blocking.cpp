@@ -4,6 +4,7 @@
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 
 namespace {
@@ -44,3 +45,9 @@ ALOFT_REFLECT(Blocking) {
   ALOFT_MEMBER(ShieldBlockingOn);
   ALOFT_MEMBER(deActivateShield);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<Blocking>(
+    aloft::AnimatorUse::Own().ints({"Blocktimer"}));
+}  // namespace

@@ -5,6 +5,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/physics/Physics.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -217,3 +218,9 @@ ALOFT_REFLECT(Chakra_load_Script_player) {
   ALOFT_MEMBER(ChakraFxChange);
   ALOFT_MEMBER(RefreshMeter);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<Chakra_load_Script_player>(
+    aloft::AnimatorUse::Own().plays({"Chakra_load"}).bools({"ChakraOn"}));
+}  // namespace

@@ -7,6 +7,7 @@
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
 #include "platform/core/Engine.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -212,3 +213,10 @@ ALOFT_REFLECT(attack) {
   ALOFT_MEMBER(shuriken_Shoot);
   ALOFT_MEMBER(mv);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<attack>(
+    aloft::AnimatorUse::Own().triggers(
+        {"attack_1", "attack_2", "attack_3", "attack_4", "attack_5"}));
+}  // namespace

@@ -8,6 +8,7 @@
 #include "fighter/player/PlayerTranformation.h"
 #include "fighter/player/attack.h"
 #include "platform/core/Engine.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/input/Input.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -375,3 +376,9 @@ ALOFT_REFLECT(playercontroller) {
   ALOFT_MEMBER(EnableFlying);
   ALOFT_MEMBER(ReplacingLocalScale);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<playercontroller>(
+    aloft::AnimatorUse::Own().ints({"Speed", "flySpeed"}).bools({"IsFlying", "jump"}));
+}  // namespace

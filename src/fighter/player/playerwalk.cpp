@@ -4,6 +4,7 @@
 
 #include "fighter/player/Blocking.h"
 #include "platform/core/Engine.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/input/Input.h"
 
@@ -45,3 +46,9 @@ ALOFT_REFLECT(playerwalk) {
   ALOFT_MEMBER(h);
   ALOFT_MEMBER(canwalk);
 }
+
+// What the code above sets and plays on the animator (checked against it at start-up).
+namespace {
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<playerwalk>(
+    aloft::AnimatorUse::Own().ints({"Speed", "Blocktimer"}));
+}  // namespace

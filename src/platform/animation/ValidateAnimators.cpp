@@ -1,49 +1,219 @@
-// The start-up check of animation content: every controller file, and every controller an
-// Animator in a scene or a template names.
+// The start-up check of animation content: every controller file; every controller an Animator
+// in a scene or a template names; every event and object track of that controller against the
+// object the Animator sits on (a component there with the event's operation, the child objects
+// it shows, hides or moves); and every parameter and state that code declares it sets or plays
+// (AnimatorUse.h) against the controllers of the animators it sets them on.
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentPaths.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 
 namespace aloft {
 
 namespace {
 
+using Roots = std::vector<std::unique_ptr<GameObject>>;
+using Controllers = std::map<std::string, std::shared_ptr<const AnimatorController>>;
+
+// One content file's trees: a scene's list of objects, or a template's one root.
+struct ContentFile {
+  std::string file;
+  const Roots* roots = nullptr;     // scenes
+  const GameObject* root = nullptr;  // templates
+};
+
 std::string pathOf(const GameObject& o) {
   return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
 }
 
-void checkTree(const GameObject& o, const std::set<std::string>& controllers,
-               const std::string& file) {
-  for (const auto& c : o.components())
-    if (auto* a = dynamic_cast<const Animator*>(c.get()))
-      if (!a->controller.empty() && !controllers.count(a->controller))
-        throw ContentError(file, "/",
-                           "object '" + pathOf(o) + "': its Animator names the controller '" +
-                               a->controller + "', which does not exist (animators/" +
-                               a->controller + ".json)");
-  for (const auto& child : o.children()) checkTree(*child, controllers, file);
+std::string pointerOf(const GameObject& o, const ContentFile& f) {
+  const GameObject* parent = o.parent();
+  std::size_t index = 0;
+  if (parent) {
+    while (index < parent->children().size() && parent->children()[index].get() != &o) ++index;
+    return pointerOf(*parent, f) + "/children/" + std::to_string(index);
+  }
+  if (!f.roots) return "/object";
+  while (index < f.roots->size() && (*f.roots)[index].get() != &o) ++index;
+  return "/objects/" + std::to_string(index);
 }
+
+std::string pointerOf(const Component& c, const ContentFile& f) {
+  const auto& list = c.gameObject().components();
+  std::size_t index = 0;  // the content's list leaves out the transform, always first
+  for (std::size_t i = 1; i < list.size(); ++i)
+    if (list[i].get() == &c) index = i - 1;
+  return pointerOf(c.gameObject(), f) + "/components/" + std::to_string(index);
+}
+
+template <class Fn>
+void eachObject(const GameObject& o, Fn&& fn) {
+  fn(o);
+  for (const auto& child : o.children()) eachObject(*child, fn);
+}
+
+template <class Fn>
+void eachObject(const ContentFile& f, Fn&& fn) {
+  if (f.root) eachObject(*f.root, fn);
+  if (f.roots)
+    for (const auto& tree : *f.roots) eachObject(*tree, fn);
+}
+
+const Animator* animatorOf(const GameObject& o) {
+  const Animator* a = o.getComponent<Animator>();
+  return a && !a->controller.empty() ? a : nullptr;
+}
+
+const char* kindName(AnimatorParameter::Kind k) {
+  switch (k) {
+    case AnimatorParameter::Kind::Bool:
+      return "bool";
+    case AnimatorParameter::Kind::Int:
+      return "int";
+    case AnimatorParameter::Kind::Float:
+      return "float";
+    case AnimatorParameter::Kind::Trigger:
+      return "trigger";
+  }
+  return "?";
+}
+
+// The animator's clips against the object it sits on.
+void checkClips(const Animator& a, const AnimatorController& c, const ContentFile& f) {
+  const GameObject& o = a.gameObject();
+  auto fail = [&](const std::string& problem) {
+    throw ContentError(f.file, pointerOf(a, f),
+                       "object '" + pathOf(o) + "': controller '" + a.controller + "' " + problem +
+                           " (animators/" + a.controller + ".json)");
+  };
+  for (const AnimatorState& s : c.states) {
+    for (const AnimationEvent& e : s.clip.events) {
+      if (e.isSet()) {
+        if (!o.findChild(e.objectPath))
+          fail("shows or hides the child '" + e.objectPath + "' in state '" + s.name +
+               "', which this object does not have");
+        continue;
+      }
+      const bool heard = std::any_of(o.components().begin(), o.components().end(),
+                                     [&](const auto& comp) {
+                                       return comp->typeInfo().findOperation(e.operation);
+                                     });
+      if (!heard)
+        fail("fires the event '" + e.operation + "' in state '" + s.name +
+             "', but no component of this object has that operation");
+    }
+    for (const AnimationTrack& t : s.clip.tracks)
+      if (!t.objectPath.empty() && !o.findChild(t.objectPath))
+        fail("moves the child '" + t.objectPath + "' in state '" + s.name +
+             "', which this object does not have");
+  }
+}
+
+// What a component's code sets or plays, against the controllers of the animators it does it on.
+void checkUse(const Component& comp, const AnimatorUse& use, const Animator& a,
+              const AnimatorController& c, const ContentFile& f) {
+  auto fail = [&](const std::string& problem) {
+    throw ContentError(f.file, pointerOf(comp, f),
+                       comp.typeInfo().name + " " + problem + " on the animator of '" +
+                           pathOf(a.gameObject()) + "', whose controller '" + a.controller +
+                           "' has no such " +
+                           (problem.rfind("plays", 0) == 0 ? "state" : "parameter") +
+                           " (animators/" + a.controller + ".json)");
+  };
+  for (const auto& [name, kind] : use.parameters) {
+    const int i = c.findParameter(name);
+    if (i < 0) fail(std::string("sets the ") + kindName(kind) + " parameter '" + name + "'");
+    if (c.parameters[static_cast<std::size_t>(i)].kind != kind)
+      throw ContentError(f.file, pointerOf(comp, f),
+                         comp.typeInfo().name + " sets '" + name + "' as a " + kindName(kind) +
+                             ", but controller '" + a.controller + "' declares it a " +
+                             kindName(c.parameters[static_cast<std::size_t>(i)].kind) +
+                             " (animators/" + a.controller + ".json)");
+  }
+  for (const auto& state : use.states)
+    if (c.findState(state) < 0) fail("plays the state '" + state + "'");
+}
+
+bool declaredFor(const Component& comp, const DeclaredAnimatorUse& d) {
+  const TypeInfo& t = comp.typeInfo();
+  return t.cppType == d.type || t.baseCppType == d.type;
+}
+
 }  // namespace
 
 void ValidateAnimators(ContentLibrary& content) {
-  std::set<std::string> controllers;
-  for (const auto& name : JsonFilesUnder(content.root() / "animators")) {
-    LoadAnimatorController(content, name);
-    controllers.insert(name);
-  }
+  Controllers controllers;
+  for (const auto& name : JsonFilesUnder(content.root() / "animators"))
+    controllers[name] = LoadAnimatorController(content, name);
+
+  std::vector<ContentFile> files;
   std::error_code ec;
   if (std::filesystem::is_regular_file(content.root() / "build.json", ec))
     for (const auto& scene : content.buildList())
-      for (const auto& tree : content.scene(scene))
-        checkTree(*tree, controllers, "scenes/" + scene + ".json");
+      files.push_back({"scenes/" + scene + ".json", &content.scene(scene), nullptr});
   for (const auto& path : JsonFilesUnder(content.root() / "resources"))
-    checkTree(content.resource(path), controllers, "resources/" + path + ".json");
+    files.push_back({"resources/" + path + ".json", nullptr, &content.resource(path)});
+
+  // Every animator names a controller that exists, and its clips fit the object it is on.
+  for (const ContentFile& f : files)
+    eachObject(f, [&](const GameObject& o) {
+      for (const auto& c : o.components()) {
+        const auto* a = dynamic_cast<const Animator*>(c.get());
+        if (!a || a->controller.empty()) continue;
+        auto it = controllers.find(a->controller);
+        if (it == controllers.end())
+          throw ContentError(f.file, pointerOf(*a, f),
+                             "object '" + pathOf(o) + "': its Animator names the controller '" +
+                                 a->controller + "', which does not exist (animators/" +
+                                 a->controller + ".json)");
+        checkClips(*a, *it->second, f);
+      }
+    });
+
+  const auto& declared = DeclaredAnimatorUses();
+  if (declared.empty()) return;
+  std::map<std::string, std::vector<const Animator*>> tagged;
+  for (const ContentFile& f : files)
+    eachObject(f, [&](const GameObject& o) {
+      if (const Animator* a = animatorOf(o)) tagged[o.tag()].push_back(a);
+    });
+
+  for (const ContentFile& f : files)
+    eachObject(f, [&](const GameObject& o) {
+      for (const auto& comp : o.components())
+        for (const DeclaredAnimatorUse& d : declared) {
+          if (!declaredFor(*comp, d)) continue;
+          std::vector<const Animator*> targets;
+          switch (d.use.target) {
+            case AnimatorUse::Target::Own:
+              for (const GameObject* at = &o; at; at = at->parent())
+                if (const Animator* a = animatorOf(*at)) {
+                  targets.push_back(a);
+                  break;
+                }
+              break;
+            case AnimatorUse::Target::Tagged:
+              if (auto it = tagged.find(d.use.tag); it != tagged.end()) targets = it->second;
+              break;
+            case AnimatorUse::Target::Picked:
+              for (const Animator* a : d.use.pick(*comp))
+                if (a && !a->controller.empty()) targets.push_back(a);
+              break;
+          }
+          for (const Animator* a : targets)
+            if (auto it = controllers.find(a->controller); it != controllers.end())
+              checkUse(*comp, d.use, *a, *it->second, f);
+        }
+    });
 }
 
 }  // namespace aloft

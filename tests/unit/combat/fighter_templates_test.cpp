@@ -154,8 +154,11 @@ TEST_F(BrokenFighterTest, MissingOrBrokenPartsAreContentErrorsAtLoad) {
   text.erase(from, to - from);
   writeGame(text);
   const std::string error = loadError();
-  EXPECT_NE(error.find("has no hit box"), std::string::npos) << error;
-  EXPECT_NE(error.find("roster/heroes.json: /heroes/0/player"), std::string::npos) << error;
+  // The strike clips move the hit box, so the animator check is the first to miss it.
+  EXPECT_EQ(error,
+            "resources/Fighters/Generic Player.json: /object/components/2: object 'Generic "
+            "Player': controller 'fighter' moves the child 'HitBox' in state 'attack_1', which "
+            "this object does not have (animators/fighter.json)");
 }
 
 }  // namespace

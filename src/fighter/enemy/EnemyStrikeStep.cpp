@@ -1,0 +1,8 @@
+#include "fighter/enemy/EnemyStrikeStep.h"
+
+#include "platform/core/Registrar.h"
+
+ALOFT_REFLECT(EnemyStrikeStep) {
+  r.noCallbacks();
+  ALOFT_MEMBER(mv);
+}
