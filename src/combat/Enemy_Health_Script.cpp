@@ -1,7 +1,7 @@
 #include "combat/Enemy_Health_Script.h"
 
-#include "platform/core/Engine.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "state/GameManager.h"
 
@@ -46,6 +46,6 @@ ALOFT_REFLECT(Enemy_Health_Script) {
 
 // What the code above sets and plays on the animator (checked against it at start-up).
 namespace {
-const bool kAnimatorUse = aloft::DeclareAnimatorUse<Enemy_Health_Script>(
-    aloft::AnimatorUse::Own().plays({"died"}));
+const bool kAnimatorUse =
+    aloft::DeclareAnimatorUse<Enemy_Health_Script>(aloft::AnimatorUse::Own().plays({"died"}));
 }  // namespace

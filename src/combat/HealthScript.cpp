@@ -1,8 +1,8 @@
 #include "combat/HealthScript.h"
 
 #include "fighter/enemy/universal_anemy_attck.h"
-#include "platform/core/Engine.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
 void HealthScript::awake() {

@@ -12,10 +12,10 @@
 #include "fighter/player/PlayerTranformation.h"
 #include "fighter/player/attack.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -293,8 +293,8 @@ ALOFT_REFLECT(collision_detection) {
 
 // The hurt states a strike plays on the fighter it lands on (checked at start-up).
 namespace {
-const bool kEnemyHurtUse = aloft::DeclareAnimatorUse<collision_detection>(
-    aloft::AnimatorUse::Tagged("enemy").plays(
+const bool kEnemyHurtUse =
+    aloft::DeclareAnimatorUse<collision_detection>(aloft::AnimatorUse::Tagged("enemy").plays(
         {"E_H1", "E_H3", "E_H4", "hurtBack", "hart", "hurt_1", "hurt _2", "hurt_3"}));
 const bool kPlayerHurtUse = aloft::DeclareAnimatorUse<collision_detection>(
     aloft::AnimatorUse::Tagged("Player").plays({"h1", "h2", "h3", "h4", "hurtBack"}));

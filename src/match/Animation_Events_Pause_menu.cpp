@@ -1,7 +1,7 @@
 #include "match/Animation_Events_Pause_menu.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 

@@ -3,8 +3,8 @@
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/GameObject.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
 
 namespace {
@@ -48,6 +48,6 @@ ALOFT_REFLECT(Blocking) {
 
 // What the code above sets and plays on the animator (checked against it at start-up).
 namespace {
-const bool kAnimatorUse = aloft::DeclareAnimatorUse<Blocking>(
-    aloft::AnimatorUse::Own().ints({"Blocktimer"}));
+const bool kAnimatorUse =
+    aloft::DeclareAnimatorUse<Blocking>(aloft::AnimatorUse::Own().ints({"Blocktimer"}));
 }  // namespace

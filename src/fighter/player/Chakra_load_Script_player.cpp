@@ -2,10 +2,10 @@
 
 #include "fighter/player/Blocking.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/animation/AnimatorUse.h"
 #include "platform/core/Registrar.h"
 #include "platform/physics/Physics.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"

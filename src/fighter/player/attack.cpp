@@ -6,8 +6,8 @@
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
-#include "platform/core/Engine.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -216,7 +216,6 @@ ALOFT_REFLECT(attack) {
 
 // What the code above sets and plays on the animator (checked against it at start-up).
 namespace {
-const bool kAnimatorUse = aloft::DeclareAnimatorUse<attack>(
-    aloft::AnimatorUse::Own().triggers(
-        {"attack_1", "attack_2", "attack_3", "attack_4", "attack_5"}));
+const bool kAnimatorUse = aloft::DeclareAnimatorUse<attack>(aloft::AnimatorUse::Own().triggers(
+    {"attack_1", "attack_2", "attack_3", "attack_4", "attack_5"}));
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "fighter/player/Blocking.h"
-#include "platform/core/Engine.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/input/Input.h"
 
@@ -49,6 +49,6 @@ ALOFT_REFLECT(playerwalk) {
 
 // What the code above sets and plays on the animator (checked against it at start-up).
 namespace {
-const bool kAnimatorUse = aloft::DeclareAnimatorUse<playerwalk>(
-    aloft::AnimatorUse::Own().ints({"Speed", "Blocktimer"}));
+const bool kAnimatorUse =
+    aloft::DeclareAnimatorUse<playerwalk>(aloft::AnimatorUse::Own().ints({"Speed", "Blocktimer"}));
 }  // namespace

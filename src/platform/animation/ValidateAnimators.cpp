@@ -27,7 +27,7 @@ using Controllers = std::map<std::string, std::shared_ptr<const AnimatorControll
 // One content file's trees: a scene's list of objects, or a template's one root.
 struct ContentFile {
   std::string file;
-  const Roots* roots = nullptr;     // scenes
+  const Roots* roots = nullptr;      // scenes
   const GameObject* root = nullptr;  // templates
 };
 
@@ -87,6 +87,10 @@ const char* kindName(AnimatorParameter::Kind k) {
   return "?";
 }
 
+const char* article(AnimatorParameter::Kind k) {
+  return k == AnimatorParameter::Kind::Int ? "an " : "a ";
+}
+
 // The animator's clips against the object it sits on.
 void checkClips(const Animator& a, const AnimatorController& c, const ContentFile& f) {
   const GameObject& o = a.gameObject();
@@ -103,10 +107,9 @@ void checkClips(const Animator& a, const AnimatorController& c, const ContentFil
                "', which this object does not have");
         continue;
       }
-      const bool heard = std::any_of(o.components().begin(), o.components().end(),
-                                     [&](const auto& comp) {
-                                       return comp->typeInfo().findOperation(e.operation);
-                                     });
+      const bool heard = std::any_of(
+          o.components().begin(), o.components().end(),
+          [&](const auto& comp) { return comp->typeInfo().findOperation(e.operation); });
       if (!heard)
         fail("fires the event '" + e.operation + "' in state '" + s.name +
              "', but no component of this object has that operation");
@@ -134,8 +137,10 @@ void checkUse(const Component& comp, const AnimatorUse& use, const Animator& a,
     if (i < 0) fail(std::string("sets the ") + kindName(kind) + " parameter '" + name + "'");
     if (c.parameters[static_cast<std::size_t>(i)].kind != kind)
       throw ContentError(f.file, pointerOf(comp, f),
-                         comp.typeInfo().name + " sets '" + name + "' as a " + kindName(kind) +
-                             ", but controller '" + a.controller + "' declares it a " +
+                         comp.typeInfo().name + " sets '" + name + "' as " + article(kind) +
+                             kindName(kind) + ", but controller '" + a.controller +
+                             "' declares it " +
+                             article(c.parameters[static_cast<std::size_t>(i)].kind) +
                              kindName(c.parameters[static_cast<std::size_t>(i)].kind) +
                              " (animators/" + a.controller + ".json)");
   }

@@ -7,6 +7,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -45,9 +46,14 @@ class EchoProbe : public Component {
   }
 };
 
+// Code that drives an animator: it declares what it sets and plays on its own and on the
+// animators of objects tagged "Target".
+class DriverProbe : public Component {};
+
 }  // namespace animationtest
 
 using animationtest::Calls;
+using animationtest::DriverProbe;
 using animationtest::EchoProbe;
 using animationtest::StrikeProbe;
 
@@ -58,6 +64,14 @@ ALOFT_REFLECT(StrikeProbe) {
 }
 
 ALOFT_REFLECT(EchoProbe) { ALOFT_MEMBER(probeHit); }
+ALOFT_REFLECT(DriverProbe) { r.noCallbacks(); }
+
+namespace {
+const bool kDriverOwnUse = aloft::DeclareAnimatorUse<DriverProbe>(
+    aloft::AnimatorUse::Own().ints({"Speed"}).bools({"IsFlying"}).plays({"run"}));
+const bool kDriverTargetUse = aloft::DeclareAnimatorUse<DriverProbe>(
+    aloft::AnimatorUse::Tagged("Target").triggers({"hurt"}).plays({"hurt"}));
+}  // namespace
 
 namespace {
 
@@ -395,6 +409,97 @@ TEST_F(AnimationTest, ValidateAnimatorsChecksControllersAndTheAnimatorsOfContent
   } catch (const ContentError& e) {
     EXPECT_EQ(e.file(), "animators/broken.json");
     EXPECT_EQ(e.pointer(), "/states");
+  }
+}
+
+// The clips' events and tracks must fit every object the controller is on, and what code
+// declares it sets or plays must be in the controllers it reaches; each error names the file,
+// the component's place and the problem.
+TEST_F(AnimationTest, ValidateAnimatorsChecksEventsTracksAndWhatCodeSetsAgainstTheObjects) {
+  controller("loco", kLocomotion);
+  controller("striking", R"({"defaultState": "a", "states": {"a": {"clip": {"length": 1,
+    "events": [{"time": 0.1, "operation": "probeHit", "argument": 2},
+               {"time": 0.2, "object": "Arm/Fist", "active": true}],
+    "tracks": [{"object": "Leg", "property": "x", "keys": [[0, 0], [1, 1]]}]}}}})");
+  fx.write("build.json", R"({"scenes": ["fight"]})");
+  struct Case {
+    const char* what;
+    std::string scene;
+    std::string error;  // "" when it validates
+  };
+  const std::string striker = R"({"type": "Animator", "fields": {"controller": "striking"}})";
+  const std::string arm =
+      R"("children": [{"name": "Arm", "children": [{"name": "Fist"}]}, {"name": "Leg"}])";
+  const Case cases[] = {
+      {"a complete striker",
+       R"({"objects": [{"name": "Hero", "components": [)" + striker +
+           R"(, {"type": "EchoProbe"}], )" + arm + "}]}",
+       ""},
+      {"nobody hears the event",
+       R"({"objects": [{"name": "Hero", "components": [)" + striker + "], " + arm + "}]}",
+       "scenes/fight.json: /objects/0/components/0: object 'Hero': controller 'striking' fires "
+       "the event 'probeHit' in state 'a', but no component of this object has that operation "
+       "(animators/striking.json)"},
+      {"no child to show",
+       R"({"objects": [{"name": "Hero", "components": [)" + striker +
+           R"(, {"type": "EchoProbe"}], "children": [{"name": "Arm"}, {"name": "Leg"}]}]})",
+       "scenes/fight.json: /objects/0/components/0: object 'Hero': controller 'striking' shows "
+       "or hides the child 'Arm/Fist' in state 'a', which this object does not have "
+       "(animators/striking.json)"},
+      {"no child to move",
+       R"({"objects": [{"name": "Hero", "components": [)" + striker +
+           R"(, {"type": "EchoProbe"}], "children": [{"name": "Arm", "children": [{"name": "Fist"}]}]}]})",
+       "scenes/fight.json: /objects/0/components/0: object 'Hero': controller 'striking' moves "
+       "the child 'Leg' in state 'a', which this object does not have "
+       "(animators/striking.json)"},
+      {"the driver's own animator has it all",
+       R"({"objects": [{"name": "Hero", "components": [
+           {"type": "Animator", "fields": {"controller": "loco"}}, {"type": "DriverProbe"}]}]})",
+       ""},
+      {"a hit box child drives its fighter's animator, which lacks a state",
+       R"({"objects": [{"name": "Hero", "components": [)" + striker +
+           R"(, {"type": "EchoProbe"}], )" +
+           R"("children": [{"name": "Arm", "children": [{"name": "Fist",
+             "components": [{"type": "DriverProbe"}]}]}, {"name": "Leg"}]}]})",
+       "scenes/fight.json: /objects/0/children/0/children/0/components/0: DriverProbe sets the "
+       "int parameter 'Speed' on the animator of 'Hero', whose controller 'striking' has no "
+       "such parameter (animators/striking.json)"},
+      {"a tagged target without the trigger",
+       R"({"objects": [{"name": "Hero", "components": [
+           {"type": "Animator", "fields": {"controller": "loco"}}, {"type": "DriverProbe"}]},
+         {"name": "Foe", "tag": "Target", "components": [)" +
+           striker + R"(, {"type": "EchoProbe"}], )" + arm + "}]}",
+       "scenes/fight.json: /objects/0/components/1: DriverProbe sets the trigger parameter "
+       "'hurt' on the animator of 'Foe', whose controller 'striking' has no such parameter "
+       "(animators/striking.json)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fx.write("scenes/fight.json", c.scene);
+    Engine fresh{EngineConfig{fx.assets(), fx.data()}};
+    std::string error;
+    try {
+      ValidateAnimators(fresh.content());
+    } catch (const ContentError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error);
+  }
+
+  // A parameter set as another kind than the controller declares.
+  controller("flying", R"({"parameters": {"Speed": {"type": "float"}, "IsFlying": {"type": "bool"}},
+    "defaultState": "run", "states": {"run": {}}})");
+  fx.write("scenes/fight.json", R"({"objects": [{"name": "Hero", "components": [
+    {"type": "Animator", "fields": {"controller": "flying"}}, {"type": "DriverProbe"}]}]})");
+  Engine fresh{EngineConfig{fx.assets(), fx.data()}};
+  try {
+    ValidateAnimators(fresh.content());
+    ADD_FAILURE() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.pointer(), "/objects/0/components/1");
+    EXPECT_EQ(e.problem(),
+              "DriverProbe sets 'Speed' as an int, but controller 'flying' declares it a float "
+              "(animators/flying.json)");
   }
 }
 
