@@ -1,6 +1,7 @@
 #include "combat/Enemy_Health_Script.h"
 
 #include "platform/animation/AnimatorUse.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "state/GameManager.h"
@@ -48,4 +49,10 @@ ALOFT_REFLECT(Enemy_Health_Script) {
 namespace {
 const bool kAnimatorUse =
     aloft::DeclareAnimatorUse<Enemy_Health_Script>(aloft::AnimatorUse::Own().plays({"died"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<Enemy_Health_Script>(
+    aloft::ContentNames().objects({"Enemy health bar"}));
 }  // namespace

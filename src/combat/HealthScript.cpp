@@ -2,6 +2,7 @@
 
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
@@ -49,4 +50,10 @@ ALOFT_REFLECT(HealthScript) {
 namespace {
 const bool kAnimatorUse = aloft::DeclareAnimatorUse<HealthScript>(
     aloft::AnimatorUse::Own().triggers({"died"}).plays({"died"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<HealthScript>(
+    aloft::ContentNames().tags({"enemy"}).objects({"Player health bar"}));
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
@@ -298,4 +299,10 @@ const bool kEnemyHurtUse =
         {"E_H1", "E_H3", "E_H4", "hurtBack", "hart", "hurt_1", "hurt _2", "hurt_3"}));
 const bool kPlayerHurtUse = aloft::DeclareAnimatorUse<collision_detection>(
     aloft::AnimatorUse::Tagged("Player").plays({"h1", "h2", "h3", "h4", "hurtBack"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<collision_detection>(
+    aloft::ContentNames().tags({"Player", "enemy", "MainCamera01"}).resources({kHitFxResource}));
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
@@ -133,4 +134,10 @@ ALOFT_REFLECT(collision_detection_Enemy) {
 namespace {
 const bool kAnimatorUse = aloft::DeclareAnimatorUse<collision_detection_Enemy>(
     aloft::AnimatorUse::Tagged("Player").plays({"hart", "hurtBack"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<collision_detection_Enemy>(
+    aloft::ContentNames().tags({"Player", "enemy", "MainCamera01"}));
 }  // namespace

@@ -11,6 +11,7 @@
 #include "match/StrikeDamageTable.h"
 #include "menu/Roster.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
@@ -579,4 +580,10 @@ const bool kWarningUse = aloft::DeclareAnimatorUse<GamePlayManeger>(
     aloft::AnimatorUse::Fields<GamePlayManeger>([](const GamePlayManeger& m) {
       return std::vector<const aloft::Animator*>{m.warningTextAnimator.get()};
     }).plays({"warning"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<GamePlayManeger>(
+    aloft::ContentNames().tags({"PlayerName", "EnemyName", "Player", "enemy"}));
 }  // namespace

@@ -1,5 +1,6 @@
 #include "presentation/BG.h"
 
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
@@ -35,3 +36,9 @@ ALOFT_REFLECT(BG) {
   ALOFT_MEMBER(lastCameraPos);
   ALOFT_MEMBER(Playertarget);
 }
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<BG>(aloft::ContentNames().tags({"MainCamera01", "Player"}));
+}  // namespace

@@ -1,6 +1,7 @@
 #include "presentation/Doly_Player_camera.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
@@ -14,3 +15,9 @@ void Doly_Player_camera::start() {
 }
 
 ALOFT_REFLECT(Doly_Player_camera) {}
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<Doly_Player_camera>(aloft::ContentNames().tags({"Player"}));
+}  // namespace

@@ -1,6 +1,7 @@
 #include "presentation/Dynamic_BG.h"
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -37,3 +38,9 @@ ALOFT_REFLECT(Dynamic_BG) {
   ALOFT_MEMBER(shengPos);
   ALOFT_MEMBER(bg);
 }
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<Dynamic_BG>(
+    aloft::ContentNames().resourceList(&Dynamic_BG::Bg_Name_for_Spwaner, "Bg_Name_for_Spwaner"));
+}  // namespace

@@ -1,6 +1,7 @@
 #include "presentation/Player_Speedline_BG.h"
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
@@ -40,3 +41,10 @@ ALOFT_REFLECT(Player_Speedline_BG) {
   ALOFT_MEMBER(Speedline_BG_new);
   ALOFT_MEMBER(InstantialtingBG);
 }
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<Player_Speedline_BG>(
+        aloft::ContentNames().tags({"ChakraFX_P"}).resources({"speedline bg"}));
+}  // namespace

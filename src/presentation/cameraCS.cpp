@@ -1,5 +1,6 @@
 #include "presentation/cameraCS.h"
 
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
@@ -93,3 +94,9 @@ ALOFT_REFLECT(shak) {
   ALOFT_MEMBER(isShuriken);
   ALOFT_MEMBER(cs);
 }
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<cameraCS>(aloft::ContentNames().tags({"MainCamera01"}));
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundRecipe.h"
+#include "platform/content/ContentNames.h"
 #include "platform/content/ContentValidators.h"
 #include "platform/render/PictureBook.h"
 #include "platform/services/Clock.h"
@@ -19,6 +20,7 @@ void ValidateContent(Engine& engine) {
   LoadSoundBook(engine.content());
   ValidatePoseTables(engine.content());
   LoadPictureBook(engine.content());
+  ValidateContentNames(engine.content());
   RunContentValidators(engine);
 }
 

@@ -4,6 +4,7 @@
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
@@ -223,4 +224,14 @@ ALOFT_REFLECT(Chakra_load_Script_player) {
 namespace {
 const bool kAnimatorUse = aloft::DeclareAnimatorUse<Chakra_load_Script_player>(
     aloft::AnimatorUse::Own().plays({"Chakra_load"}).bools({"ChakraOn"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<Chakra_load_Script_player>(
+    aloft::ContentNames()
+        .tags({"PlayerChakraValueTxt", "ChakraFX_P"})
+        .objects({"Player_chakra_text", "Player chakra bar "})
+        .resourceList(&Chakra_load_Script_player::ChakraClourCodeNameFetch,
+                      "ChakraClourCodeNameFetch"));
 }  // namespace

@@ -38,26 +38,8 @@ bool Has(const aloft::GameObject& o) {
 
 using Roots = std::vector<std::unique_ptr<aloft::GameObject>>;
 
-// Where an object sits in its file, as a JSON pointer: in a scene's list of objects, or, with
-// no list, as the root of a template.
-std::string PointerOf(const aloft::GameObject& o, const Roots* roots) {
-  const aloft::GameObject* parent = o.parent();
-  if (!parent && !roots) return "/object";
-  std::size_t index = 0;
-  if (parent) {
-    while (index < parent->children().size() && parent->children()[index].get() != &o) ++index;
-    return PointerOf(*parent, roots) + "/children/" + std::to_string(index);
-  }
-  while (index < roots->size() && (*roots)[index].get() != &o) ++index;
-  return "/objects/" + std::to_string(index);
-}
-
 std::string ComponentPointer(const aloft::Component& c, const Roots* roots) {
-  const auto& list = c.gameObject().components();
-  std::size_t index = 0;  // the content's list leaves out the transform, always first
-  for (std::size_t i = 1; i < list.size(); ++i)
-    if (list[i].get() == &c) index = i - 1;
-  return PointerOf(c.gameObject(), roots) + "/components/" + std::to_string(index);
+  return aloft::ContentPointerOf(c, roots);
 }
 
 class SpawnerCheck {

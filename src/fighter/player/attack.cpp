@@ -7,6 +7,7 @@
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
@@ -218,4 +219,10 @@ ALOFT_REFLECT(attack) {
 namespace {
 const bool kAnimatorUse = aloft::DeclareAnimatorUse<attack>(aloft::AnimatorUse::Own().triggers(
     {"attack_1", "attack_2", "attack_3", "attack_4", "attack_5"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames = aloft::DeclareContentNames<attack>(
+    aloft::ContentNames().tags({"PlayerDolyCamera", "enemy", "MainCamera01", "Player"}));
 }  // namespace

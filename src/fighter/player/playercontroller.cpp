@@ -8,6 +8,7 @@
 #include "fighter/player/PlayerTranformation.h"
 #include "fighter/player/attack.h"
 #include "platform/animation/AnimatorUse.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/input/Input.h"
@@ -381,4 +382,10 @@ ALOFT_REFLECT(playercontroller) {
 namespace {
 const bool kAnimatorUse = aloft::DeclareAnimatorUse<playercontroller>(
     aloft::AnimatorUse::Own().ints({"Speed", "flySpeed"}).bools({"IsFlying", "jump"}));
+}  // namespace
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<playercontroller>(aloft::ContentNames().tags({"enemy"}));
 }  // namespace

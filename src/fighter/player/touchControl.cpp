@@ -8,6 +8,7 @@
 #include "fighter/player/Player_Special_jutsu.h"
 #include "fighter/player/attack.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
@@ -146,3 +147,9 @@ ALOFT_REFLECT(touchControl) {
   ALOFT_MEMBER(Ptransform);
   ALOFT_MEMBER(FindPlayer);
 }
+
+// The tags, object names and templates the code above reaches (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<touchControl>(aloft::ContentNames().tags({"Player"}));
+}  // namespace

@@ -35,24 +35,8 @@ std::string pathOf(const GameObject& o) {
   return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
 }
 
-std::string pointerOf(const GameObject& o, const ContentFile& f) {
-  const GameObject* parent = o.parent();
-  std::size_t index = 0;
-  if (parent) {
-    while (index < parent->children().size() && parent->children()[index].get() != &o) ++index;
-    return pointerOf(*parent, f) + "/children/" + std::to_string(index);
-  }
-  if (!f.roots) return "/object";
-  while (index < f.roots->size() && (*f.roots)[index].get() != &o) ++index;
-  return "/objects/" + std::to_string(index);
-}
-
 std::string pointerOf(const Component& c, const ContentFile& f) {
-  const auto& list = c.gameObject().components();
-  std::size_t index = 0;  // the content's list leaves out the transform, always first
-  for (std::size_t i = 1; i < list.size(); ++i)
-    if (list[i].get() == &c) index = i - 1;
-  return pointerOf(c.gameObject(), f) + "/components/" + std::to_string(index);
+  return ContentPointerOf(c, f.roots);
 }
 
 template <class Fn>

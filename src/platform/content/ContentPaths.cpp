@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
+
 namespace aloft {
 
 std::string EscapePointerSegment(std::string_view segment) {
@@ -30,6 +32,28 @@ std::vector<std::string> JsonFilesUnder(const std::filesystem::path& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string ContentPointerOf(const GameObject& o,
+                             const std::vector<std::unique_ptr<GameObject>>* sceneRoots) {
+  const GameObject* parent = o.parent();
+  std::size_t index = 0;
+  if (parent) {
+    while (index < parent->children().size() && parent->children()[index].get() != &o) ++index;
+    return ContentPointerOf(*parent, sceneRoots) + "/children/" + std::to_string(index);
+  }
+  if (!sceneRoots) return "/object";
+  while (index < sceneRoots->size() && (*sceneRoots)[index].get() != &o) ++index;
+  return "/objects/" + std::to_string(index);
+}
+
+std::string ContentPointerOf(const Component& c,
+                             const std::vector<std::unique_ptr<GameObject>>* sceneRoots) {
+  const auto& list = c.gameObject().components();
+  std::size_t index = 0;
+  for (std::size_t i = 1; i < list.size(); ++i)
+    if (list[i].get() == &c) index = i - 1;
+  return ContentPointerOf(c.gameObject(), sceneRoots) + "/components/" + std::to_string(index);
 }
 
 }  // namespace aloft

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/skeleton/PoseTable.h"
@@ -120,3 +121,10 @@ ALOFT_REFLECT(GhostTrail) {
   ALOFT_MEMBER(fadeSeconds);
   ALOFT_MEMBER(color);
 }
+
+// The skeleton description a figure names must exist (checked at start-up).
+namespace {
+const bool kContentNames =
+    aloft::DeclareContentNames<aloft::SkeletonAnimation>(aloft::ContentNames().contentFile(
+        &aloft::SkeletonAnimation::skeleton, "skeleton", "skeletons"));
+}  // namespace

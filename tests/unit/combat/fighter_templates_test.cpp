@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,8 +95,18 @@ class BrokenFighterTest : public ::testing::Test {
           "resources/Fighters/Effects/Transformation Aura.json",
           "resources/Fighters/Effects/Transformation Lightning.json"})
       fx.write(path, ReadAsset(path));
+    // What the fighters reach in the scene: the bars and texts, the cameras, the hit spark.
+    for (const char* file :
+         {"resources/Fight/Bars.json", "resources/Hit_Atk.json", "animators/warning line.json"})
+      fx.write(file, ReadAsset(file));
+    for (const auto& glow :
+         std::filesystem::directory_iterator(ALOFT_SOURCE_DIR "/assets/resources/ChakraEffect"))
+      fx.write("resources/ChakraEffect/" + glow.path().filename().string(),
+               ReadAsset("resources/ChakraEffect/" + glow.path().filename().string()));
     fx.write("scenes/fight.json", R"({"objects": [
-      {"name": "P"}, {"name": "E"},
+      {"name": "P"}, {"name": "E"}, {"name": "Camera", "tag": "MainCamera01"},
+      {"name": "Dolly", "tag": "PlayerDolyCamera"},
+      {"name": "Bars", "template": "Fight/Bars"},
       {"name": "Spawner", "components": [{"type": "sp_p", "fields": {
         "count": 1, "Player_pos": {"object": "P"}, "Enemy_pos": {"object": "E"}}}]}]})");
     fx.write("roster/heroes.json", R"({"heroes": [
