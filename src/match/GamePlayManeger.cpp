@@ -6,6 +6,7 @@
 #include <string>
 
 #include "achievements/AchievmentsManager.h"
+#include "combat/collision_detection_Enemy.h"
 #include "economy/AdsManager.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "match/StrikeDamageTable.h"
@@ -189,7 +190,12 @@ void GamePlayManeger::GameInitialisation() {
   ApplyStrikeDamageTable(damage, fight);
   if (collisionEnemy) collisionEnemy->DamagePlayer = damage.enemyStrike;
   if (collisionPlayer) collisionPlayer->DamageEnemy = damage.playerStrike;
-  if (!collisionEnemy || !collisionPlayer)
+  // An enemy striking through the simpler hit box alone deals its fixed damage: that is not a
+  // missing resolver.
+  const aloft::GameObject* foe = engine().findWithTag("enemy");
+  const bool enemyResolves =
+      collisionEnemy || (foe && foe->getComponentInChildren<collision_detection_Enemy>(true));
+  if (!collisionPlayer || !enemyResolves)
     aloft::Log::warn("match", "a fighter has no hit resolver: its strike damage is left as it is");
 
   if (game->HealthBooster && PlayerHealth) {

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "apps/sim/PathResolver.h"
 #include "menu/Roster.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Network.h"
@@ -132,12 +134,72 @@ bool ParseScriptValue(const std::string& text, Value& out) {
 ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out, std::ostream& err)
     : engine_(engine), out_(out), err_(err) {}
 
+namespace {
+
+// While a script runs with logFails, what is logged is checked against its `expect-log` lines.
+class LogWatch {
+ public:
+  struct Expected {
+    std::string text;
+    int line = 0;
+    int seen = 0;
+  };
+  LogWatch(bool on, const std::string& name, const int& lineNo, int& failures, std::ostream& err)
+      : on_(on), name_(name), lineNo_(lineNo), failures_(failures), err_(err) {
+    if (!on_) return;
+    previous_ = Log::sink();
+    Log::setSink([this](Log::Level level, std::string_view module, std::string_view message) {
+      heard(level, module, message);
+    });
+  }
+  ~LogWatch() {
+    if (on_) Log::setSink(previous_);
+  }
+  void expect(std::string text) { expected_.push_back({std::move(text), lineNo_, 0}); }
+  // Expectations that never matched, once the script is over.
+  void finish() {
+    for (const Expected& e : expected_)
+      if (e.seen == 0) {
+        ++failures_;
+        err_ << name_ << ":" << e.line << ": expect-log failed: no warning or error containing \""
+             << e.text << "\" was logged\n";
+      }
+  }
+
+ private:
+  void heard(Log::Level level, std::string_view module, std::string_view message) {
+    static const char* names[] = {"debug", "info", "warning", "error"};
+    const std::string logged = std::string(module) + ": " + std::string(message);
+    err_ << "[" << names[static_cast<int>(level)] << "] " << logged << "\n";
+    if (level < Log::Level::Warn) return;
+    for (Expected& e : expected_)
+      if (logged.find(e.text) != std::string::npos) {
+        ++e.seen;
+        return;
+      }
+    ++failures_;
+    err_ << name_ << ":" << lineNo_ << ": unexpected " << names[static_cast<int>(level)] << ": "
+         << logged << "\n";
+  }
+
+  bool on_;
+  const std::string& name_;
+  const int& lineNo_;
+  int& failures_;
+  std::ostream& err_;
+  std::vector<Expected> expected_;
+  std::function<void(Log::Level, std::string_view, std::string_view)> previous_;
+};
+
+}  // namespace
+
 int ScriptRunner::run(const std::string& text, const std::string& name) {
   PathResolver resolver(engine_);
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
   int failures = 0;
+  LogWatch logs(logFails, name, lineNo, failures, err_);
   auto scriptError = [&](const std::string& why) {
     err_ << name << ":" << lineNo << ": error: " << why << "\n";
     return 2;
@@ -228,6 +290,11 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
           err_ << name << ":" << lineNo << ": expect failed: " << path << " " << op << " "
                << expected.toDisplay() << " (actual: " << actual.toDisplay() << ")\n";
         }
+      } else if (cmd == "expect-log") {
+        Value text;
+        if (!ParseScriptValue(rest, text) || !text.isString() || text.asString().empty())
+          return scriptError("expect-log needs the quoted text of the warning or error");
+        logs.expect(text.asString());
       } else if (cmd == "hero" || cmd == "opponent") {
         // Picks a hero as the menu does: the index and the name the fight shows.
         char* end = nullptr;
@@ -342,6 +409,7 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
       return scriptError(std::string("content error: ") + e.what());
     }
   }
+  logs.finish();
   if (failures > 0) {
     err_ << name << ": " << failures << " expectation" << (failures == 1 ? "" : "s") << " failed\n";
     return 1;

@@ -20,6 +20,9 @@ class ScriptRunner {
   // `name` is shown in messages (usually the file path).
   int run(const std::string& text, const std::string& name);
   double frameSeconds = 1.0 / 60.0;
+  // A scenario is a test: every warning or error logged during the run is a failure (exit 1)
+  // unless an `expect-log "text"` line before it declares a message containing that text.
+  bool logFails = false;
 
  private:
   Engine& engine_;

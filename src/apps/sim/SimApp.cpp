@@ -63,6 +63,7 @@ int RunSimCommandLine(int argc, char** argv) {
         return 2;
       }
       ScriptRunner runner(engine, std::cout, std::cerr);
+      runner.logFails = true;
       return runner.run(text, scriptFile);
     }
     if (*play) {

@@ -26,6 +26,7 @@ void Log::info(std::string_view m, std::string_view s) { write(Level::Info, m, s
 void Log::warn(std::string_view m, std::string_view s) { write(Level::Warn, m, s); }
 void Log::error(std::string_view m, std::string_view s) { write(Level::Error, m, s); }
 void Log::setMinimumLevel(Level level) { g_minimum = level; }
+std::function<void(Log::Level, std::string_view, std::string_view)> Log::sink() { return g_sink; }
 void Log::setSink(std::function<void(Level, std::string_view, std::string_view)> sink) {
   g_sink = std::move(sink);
 }

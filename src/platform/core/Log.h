@@ -16,6 +16,8 @@ struct Log {
   static void setMinimumLevel(Level level);
   // Tests capture what is logged; pass nothing to restore standard error.
   static void setSink(std::function<void(Level, std::string_view, std::string_view)> sink);
+  // The sink in place (empty: standard error), so that a temporary one can restore it.
+  static std::function<void(Level, std::string_view, std::string_view)> sink();
 };
 
 }  // namespace aloft

@@ -9,6 +9,7 @@
 #include "presentation/Dynamic_BG.h"
 #include "state/GameManager.h"
 #include "support/AssetsFixture.h"
+#include "support/LogCheck.h"
 
 using namespace aloft;
 
@@ -61,6 +62,7 @@ TEST_F(BackgroundTest, AnArenaWithoutABackgroundCreatesNothing) {
   GameManager& gm = gameState();
   Dynamic_BG& d = spawner(nullptr);
   gm.stageSelected_index_M = 7;  // the list has two entries
+  aloft::test::ExpectLog said("no background for arena 7");
   d.gameObject().setActive(true);
   engine.runFrame(kFrame);
   EXPECT_EQ(engine.find("first"), nullptr);

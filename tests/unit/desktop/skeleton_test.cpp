@@ -11,6 +11,7 @@
 #include "platform/skeleton/SkeletonDrawer.h"
 #include "platform/skeleton/SkeletonPose.h"
 #include "support/AssetsFixture.h"
+#include "support/LogCheck.h"
 
 using namespace aloft;
 
@@ -63,6 +64,7 @@ TEST(SkeletonData, BrokenDescriptionsSayWhy) {
 TEST(SkeletonData, MissingFileGivesAStandInFigure) {
   test::AssetsFixture fx;
   Engine engine{{fx.assets(), fx.data()}};
+  test::ExpectLog standIn("skeletons/nobody.json");
   const SkeletonData& d = LoadSkeleton(engine.content(), "nobody");
   EXPECT_FALSE(d.bones.empty());
   EXPECT_FALSE(d.slots.empty());

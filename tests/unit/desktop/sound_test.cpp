@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
 #include "support/AssetsFixture.h"
+#include "support/LogCheck.h"
 
 using namespace aloft;
 
@@ -64,6 +65,7 @@ TEST_F(SoundHolderTest, TwoRequestsInOneFrameStartOneSoundTwice) {
 }
 
 TEST_F(SoundHolderTest, RequestForANameWithoutAnEntryDoesNothing) {
+  aloft::test::ExpectLog once("no sound named 'no such sound'");
   holder->play("no such sound");
   holder->Stop("no such sound");
   for (const auto& s : holder->sound) EXPECT_EQ(s.Source->playCount, 0);

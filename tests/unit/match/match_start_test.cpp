@@ -3,6 +3,7 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "support/LogCheck.h"
 #include "unit/match/MatchFixture.h"
 
 namespace matchtest {
@@ -99,6 +100,8 @@ TEST(MatchAlone, EveryOperationIsHarmless) {
   aloft::Engine engine({ALOFT_SOURCE_DIR "/assets", tmp.path()});
   auto& match = engine.createObject("Match").addComponent<GamePlayManeger>();
   engine.runFrames(2);
+  // Restarting reloads the active scene, and this engine has none loaded.
+  aloft::test::ExpectLog noScene("no scene named '' in the build list");
   for (const aloft::OperationInfo& op : match.typeInfo().operations) {
     const aloft::Value argument =
         op.arg == aloft::ArgKind::String ? aloft::Value("x") : aloft::Value();

@@ -6,6 +6,7 @@
 #include "engine_test_components.h"
 #include "platform/core/Engine.h"
 #include "support/AssetsFixture.h"
+#include "support/LogCheck.h"
 
 using namespace aloft;
 using enginetest::EarlyProbe;
@@ -199,7 +200,11 @@ TEST_F(EngineTest, DelayedCallsRunByNameEvenOnHiddenObjects) {
   EXPECT_EQ(a->calls, 1);
   EXPECT_TRUE(Engine::callOperation(*a, "Add", Value(3)));
   EXPECT_EQ(a->calls, 4);
-  EXPECT_FALSE(Engine::callOperation(*a, "Add", Value("three")));
+  {
+    test::ExpectLog wrongArgument("Probe.Add takes an int, not a text");
+    EXPECT_FALSE(Engine::callOperation(*a, "Add", Value("three")));
+  }
+  test::ExpectLog missing("Probe has no operation 'Missing'");
   EXPECT_FALSE(Engine::callOperation(*a, "Missing"));
 }
 

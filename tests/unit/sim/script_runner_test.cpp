@@ -68,6 +68,35 @@ struct ErrorCase {
   const char* message;
 };
 
+// Run as a test, a script fails on what the game logs as a warning or an error unless an
+// expect-log line declares it; a declared message that never comes fails too.
+TEST_F(ScriptTest, LoggedWarningsAndErrorsFailUnlessExpected) {
+  fx.write("build.json", R"({"scenes": ["menu", "broken"]})");
+  fx.write("scenes/broken.json", R"({"objects": [{"name": "Banner",
+    "components": [{"type": "Animator", "fields": {"controller": "ghost"}}]}]})");
+  auto runLogged = [&](const std::string& script) {
+    out.str("");
+    err.str("");
+    enginetest::SingletonProbe::instance = nullptr;
+    Engine e({fx.assets(), fx.data()});
+    sim::ScriptRunner runner(e, out, err);
+    runner.logFails = true;
+    return runner.run(script, "t.scn");
+  };
+  EXPECT_EQ(runLogged("load menu\nload broken\n"), 1);
+  EXPECT_NE(err.str().find("t.scn:2: unexpected error: animation: 'Banner': animators/ghost.json"),
+            std::string::npos)
+      << err.str();
+
+  EXPECT_EQ(runLogged("expect-log \"animators/ghost.json\"\nload broken\n"), 0) << err.str();
+
+  EXPECT_EQ(runLogged("expect-log \"no such thing\"\nload menu\n"), 1);
+  EXPECT_NE(err.str().find("t.scn:1: expect-log failed: no warning or error containing \"no such "
+                           "thing\" was logged"),
+            std::string::npos)
+      << err.str();
+}
+
 class ScriptErrors : public ScriptTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(ScriptErrors, StopWithTheLineAndTheReason) {

@@ -15,6 +15,7 @@
 #include "state/SaveFile.h"
 #include "state/nrbf/GamaDataCodec.h"
 #include "state/scene.h"
+#include "support/LogCheck.h"
 #include "unit/state/GameStateLaunch.h"
 #include "unit/state/NrbfTestStreams.h"
 
@@ -251,6 +252,7 @@ TEST_F(GameManagerTest, UnreadableSavesAreKeptAsideAndTheGameStartsFresh) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     writeRaw(savePath(), c.bytes);
+    aloft::test::ExpectLog keptAside("unreadable (");
     auto session = launch();
     EXPECT_EQ(Game().CoinCount_M, 0);
     EXPECT_TRUE(Game().PlayingForfirstTime_M);
