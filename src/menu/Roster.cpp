@@ -11,14 +11,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Pictures.h"
+#include "platform/render/PictureBook.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kPortraitPrefix = "portrait/";
 
 // Reads one record's fields, naming the file and the pointer of whatever is wrong.
 class RecordReader {
@@ -149,12 +147,19 @@ std::string FigureOf(const aloft::GameObject& t) {
   return "";
 }
 
-// Why `portrait` cannot be shown for a fighter drawn with `skeleton` ("" when it can).
+// Why `portrait` cannot be shown for a fighter drawn with `skeleton` ("" when it can): a picture
+// of the picture book, or "<picture with a figure>/<skeleton>[/<skin>]" showing the fighter's
+// own skeleton.
 std::string PortraitProblem(aloft::ContentLibrary& content, const std::string& portrait,
                             const std::string& skeleton) {
-  if (portrait.rfind(kPortraitPrefix, 0) != 0)
-    return aloft::HasPicture(portrait) ? "" : "no picture named '" + portrait + "'";
-  std::string figure = portrait.substr(std::string(kPortraitPrefix).size());
+  const auto book = aloft::LoadPictureBook(content);
+  if (book->count(portrait)) return "";
+  const auto slash = portrait.find('/');
+  const auto it = slash == std::string::npos ? book->end() : book->find(portrait.substr(0, slash));
+  if (it == book->end() || !it->second.figure)
+    return "no picture named '" + portrait +
+           "' (a picture of pictures/, or a picture with a figure followed by /<skeleton>)";
+  std::string figure = portrait.substr(slash + 1);
   figure = figure.substr(0, figure.find('/'));
   if (!SkeletonExists(content, figure))
     return "portrait '" + portrait + "' names the skeleton '" + figure +

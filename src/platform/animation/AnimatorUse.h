@@ -3,8 +3,8 @@
 // the states it plays, and on whose animator. Game code declares it once, beside the type's
 // reflection description:
 //
-//   const bool kAnimatorUse = aloft::DeclareAnimatorUse<playercontroller>(
-//       aloft::AnimatorUse::Own().ints({"Speed", "flySpeed"}).bools({"IsFlying", "jump"}));
+//   const bool kAnimatorUse = aloft::DeclareAnimatorUse<Walker>(
+//       aloft::AnimatorUse::Own().ints({"Pace"}).bools({"Airborne"}).plays({"wave"}));
 //
 // At start-up every object carrying the type is checked against the controller of each animator
 // the declaration names (ValidateAnimators): a parameter or state the controller lacks, or a
@@ -27,6 +27,7 @@ class Component;
 struct AnimatorUse {
   enum class Target {
     Own,     // the animator of the component's object, or of its nearest ancestor with one
+             // (a component on a child drives the animator of the object it belongs to)
     Tagged,  // the animators of every object with `tag` (scene objects and templates)
     Picked,  // the animators `pick` returns from the component (fields naming them)
   };

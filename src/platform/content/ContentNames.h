@@ -3,11 +3,10 @@
 // names it finds objects by, the templates (resource paths) it loads, and the fields whose texts
 // are resource paths. Game code declares them once, beside the type's reflection description:
 //
-//   const bool kNames = aloft::DeclareContentNames<HealthScript>(
-//       aloft::ContentNames().tags({"enemy"}).objects({"Player health bar"}));
-//   const bool kPaths = aloft::DeclareContentNames<Dynamic_BG>(
-//       aloft::ContentNames().resourceList(&Dynamic_BG::Bg_Name_for_Spwaner,
-//                                          "Bg_Name_for_Spwaner"));
+//   const bool kNames = aloft::DeclareContentNames<Seeker>(
+//       aloft::ContentNames().tags({"Target"}).objects({"Score text"}));
+//   const bool kPaths = aloft::DeclareContentNames<Spawner>(
+//       aloft::ContentNames().resourceList(&Spawner::templates, "templates"));
 //
 // ValidateContentNames checks, for every object of a build-list scene or a template that carries
 // the type, that some scene object or template has each tag and object name, and that each

@@ -92,6 +92,7 @@ class RosterCheck : public ::testing::Test {
     fx.write("resources/Heroes/Foe.json", foe);
     fx.write("skeletons/hero.json", "{}");
     fx.write("skeletons/other.json", "{}");
+    fx.write("pictures/portrait.json", R"({"shapes": [], "figure": {}})");
     fx.write("roster/heroes.json", heroes);
     fx.write("roster/henchmen.json", henchmen);
   }

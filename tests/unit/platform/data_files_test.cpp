@@ -14,6 +14,7 @@
 #include "platform/render/Pictures.h"
 #include "platform/skeleton/PoseTable.h"
 #include "support/AssetsFixture.h"
+#include "support/LogCheck.h"
 
 using namespace aloft;
 
@@ -146,6 +147,7 @@ TEST(Pictures, NamesComeFromTheBookAndFigurePicturesTakeASkeleton) {
   const std::size_t dot = list.triangleCount();
   EXPECT_GT(dot, 2u);  // a disc, not a rectangle
   list.clear();
+  test::ExpectLog standIn("skeletons/anyone.json");  // no such skeleton: a stand-in is drawn
   EXPECT_TRUE(DrawPicture("badge/anyone", painter, Color::White()));
   EXPECT_GT(list.triangleCount(), 2u);  // the badge and a (stand-in) figure over it
   list.clear();
