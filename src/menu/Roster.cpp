@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fighter/player/FighterRosterCheck.h"
+#include "fighter/player/TechniqueContentCheck.h"
 #include "fighter/player/sp_p.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
@@ -180,6 +181,9 @@ void CheckFighter(aloft::ContentLibrary& content, const std::string& file, const
         file, at, "no " + side + " template '" + path + "' (resources/" + path + ".json)");
   if (const char* missing = player ? MissingPlayerPart(*t) : MissingEnemyPart(*t); *missing)
     throw aloft::ContentError(file, at, side + " template '" + path + "' " + missing);
+  if (player)
+    if (const std::string problem = TechniqueProblem(*t, content); !problem.empty())
+      throw aloft::ContentError(file, at, "player template '" + path + "': " + problem);
   if (!checkFigure) return;
   const std::string figure = FigureOf(*t);
   auto shown = [](const std::string& s) { return s.empty() ? std::string("none") : "'" + s + "'"; };

@@ -44,7 +44,6 @@ ALOFT_REFLECT(Player_Speedline_BG) {
 
 // The tags, object names and templates the code above reaches (checked at start-up).
 namespace {
-const bool kContentNames =
-    aloft::DeclareContentNames<Player_Speedline_BG>(
-        aloft::ContentNames().tags({"ChakraFX_P"}).resources({"speedline bg"}));
+const bool kContentNames = aloft::DeclareContentNames<Player_Speedline_BG>(
+    aloft::ContentNames().tags({"ChakraFX_P"}).resources({"speedline bg"}));
 }  // namespace

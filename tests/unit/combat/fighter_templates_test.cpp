@@ -96,9 +96,8 @@ class BrokenFighterTest : public ::testing::Test {
           "resources/Fighters/Effects/Transformation Lightning.json"})
       fx.write(path, ReadAsset(path));
     // What the fighters reach in the scene: the bars and texts, the cameras, the hit spark.
-    for (const char* file :
-         {"resources/Fight/Bars.json", "resources/Hit_Atk.json", "animators/warning line.json",
-          "pictures/star.json"})
+    for (const char* file : {"resources/Fight/Bars.json", "resources/Hit_Atk.json",
+                             "animators/warning line.json", "pictures/star.json"})
       fx.write(file, ReadAsset(file));
     for (const auto& glow :
          std::filesystem::directory_iterator(ALOFT_SOURCE_DIR "/assets/resources/ChakraEffect"))

@@ -352,16 +352,17 @@ TEST_F(RosterCheck, ATechniqueFlagNeedsTheTriggersItSchedulesInTheHerosAnimator)
     SCOPED_TRACE(c.fields + std::string(" / ") + c.triggers);
     write(HeroWithTechniques(c.fields));
     WriteHeroAnimator(fx, c.triggers);
-    std::string pointer;
-    const std::string reported = problem(&pointer);
+    const std::string reported = error();
     if (!*c.reported) {
       EXPECT_EQ(reported, "");
       continue;
     }
-    EXPECT_NE(reported.find("player template 'Heroes/Hero': " + std::string(c.reported)),
-              std::string::npos)
+    EXPECT_EQ(reported.rfind("roster/heroes.json: /heroes/0/player: player template "
+                             "'Heroes/Hero': " +
+                                 std::string(c.reported),
+                             0),
+              0u)
         << reported;
-    EXPECT_EQ(pointer, "/objects/2/components/0/fields/CharactersAddressString/1/Player_Address");
   }
 }
 
@@ -371,5 +372,5 @@ TEST_F(RosterCheck, ASkeletonHeroWithoutItsSkeletonHelperIsAnError) {
                R"({"type": "playercontroller", "fields": {"IsSkeleton": true}})");
   write(hero);
   WriteHeroAnimator(fx, "sp jutsu_2 shuriken_shoot Instent_transmission");
-  EXPECT_NE(problem().find("has no Skeleton_Animation_Utilities"), std::string::npos);
+  EXPECT_NE(error().find("has no Skeleton_Animation_Utilities"), std::string::npos);
 }
