@@ -8,6 +8,7 @@
 #include "platform/ui/Widgets.h"
 #include "unit/platform/engine_test_components.h"
 #include "unit/ui/UiFixture.h"
+#include "support/LogCheck.h"
 
 using namespace aloft;
 
@@ -65,6 +66,7 @@ TEST_F(DropDownTest, OptionsAreMadeFromTheTemplateAndAChoiceReachesTheBindings) 
   EXPECT_EQ(scaleY(), 0);
   EXPECT_EQ(probe->calls, 2);  // Add(2)
   // No such option: nothing changes and nothing is called.
+  aloft::test::ExpectLog noOption("drop-down 'Difficulty' has no option");
   d.select(7);
   d.select(-1);
   EXPECT_EQ(d.value, 2);
