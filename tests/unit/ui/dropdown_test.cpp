@@ -6,9 +6,9 @@
 #include "platform/ui/DropDown.h"
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/Widgets.h"
+#include "support/LogCheck.h"
 #include "unit/platform/engine_test_components.h"
 #include "unit/ui/UiFixture.h"
-#include "support/LogCheck.h"
 
 using namespace aloft;
 
