@@ -59,9 +59,13 @@ TEST(FighterTemplatesTest, EveryHeroHasItsPartsAHitBoxTheStrikesSwitchAndItsOwnL
     EXPECT_STREQ(MissingEnemyPart(enemy), "");
     for (const GameObject* f : {&player, &enemy}) {
       EXPECT_EQ(BrokenHitBox(*f), "");
-      // Each hero's own animator extends the fighters' shared one with its techniques.
-      EXPECT_EQ(f->getComponent<aloft::Animator>()->controller,
-                f == &player ? "player_" + Lower(hero) : std::string("fighter"));
+      // Each hero's own animator extends the fighters' shared one with its techniques; the
+      // enemy has its own graph, since the player's fires player-only operations.
+      const std::string& controller = f->getComponent<aloft::Animator>()->controller;
+      if (f == &player)
+        EXPECT_EQ(controller, "player_" + Lower(hero));
+      else
+        EXPECT_EQ(controller.rfind("enemy", 0), 0u) << controller;
       EXPECT_TRUE(f->getComponent<circal_collider_enable_and_disable>());
       // The strikes switch the first circle collider: the hit box's, off until a strike.
       auto* circle = f->getComponentInChildren<aloft::CircleCollider2D>(true);
@@ -94,6 +98,14 @@ class BrokenFighterTest : public ::testing::Test {
           "resources/Fighters/Effects/Transformation Aura.json",
           "resources/Fighters/Effects/Transformation Lightning.json"})
       fx.write(path, ReadAsset(path));
+    // And what the enemy template's graph, launcher and transformation name.
+    fx.write("animators/enemy.json", ReadAsset("animators/enemy.json"));
+    for (const char* part :
+         {"Projectiles/Fire Ball", "Projectiles/Great Fire Ball", "Projectiles/Enemy Star",
+          "Effects/Fire Blast"}) {
+      const std::string path = std::string("resources/Fighters/") + part + ".json";
+      fx.write(path, ReadAsset(path));
+    }
     fx.write("scenes/fight.json", R"({"objects": [
       {"name": "P"}, {"name": "E"},
       {"name": "Spawner", "components": [{"type": "sp_p", "fields": {
