@@ -171,4 +171,48 @@ TEST_F(BrokenFighterTest, MissingOrBrokenPartsAreContentErrorsAtLoad) {
   EXPECT_NE(error.find("scenes/fight.json"), std::string::npos) << error;
 }
 
+TEST_F(BrokenFighterTest, AnEnemyGraphOrLauncherWithAGapIsAContentErrorAtLoad) {
+  const std::string player = ReadAsset("resources/Fighters/Generic Player.json");
+  const std::string graph = ReadAsset("animators/enemy.json");
+  const std::string enemy = ReadAsset("resources/Fighters/Generic Enemy.json");
+  struct Case {
+    const char* what;
+    std::string file, from, to;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a bool the loop sets", "animators/enemy.json", R"("xx": {)", R"("xx_gone": {)",
+       R"(has no bool "xx")"},
+      {"a state the hit reactions play", "animators/enemy.json", R"("E_H4": {)",
+       R"("E_H4_gone": {)", R"(has no state "E_H4")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeGame(player);
+    const std::string& source = c.file == "animators/enemy.json" ? graph : enemy;
+    std::string changed = source;
+    const auto at = changed.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    changed.replace(at, c.from.size(), c.to);
+    fx.write(c.file, changed);
+    const std::string error = loadError();
+    EXPECT_NE(error, "");
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // A launcher whose star field is left out entirely.
+  writeGame(player);
+  std::string text = enemy;
+  const std::string star =
+      R"(,
+      "shuriken_projectile": {"resource": "Fighters/Projectiles/Enemy Star"})";
+  const auto at = text.find(star);
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, star.size());
+  fx.write("resources/Fighters/Generic Enemy.json", text);
+  const std::string error = loadError();
+  EXPECT_NE(error.find("resources/Fighters/Generic Enemy.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("/fields/shuriken_projectile"), std::string::npos) << error;
+  EXPECT_NE(error.find("no projectile template"), std::string::npos) << error;
+}
+
 }  // namespace
