@@ -105,6 +105,7 @@ void universal_anemy_attck::start() {
 // --- The decision loop ---------------------------------------------------------------------
 
 void universal_anemy_attck::update() {
+  countFollowStart();
   followStep();
   meleeStep();
   cameraCountdownStep();
@@ -116,6 +117,18 @@ void universal_anemy_attck::update() {
   spiralStarRecoveryStep();
   if (Collision_Detection) staggerStep();
   KeepInsideArena();
+  const bool knockedDown = Collision_Detection && Collision_Detection->Enemyknockdown;
+  if (wasKnockedDown_ && !knockedDown) ++knockDownsRecovered;
+  wasKnockedDown_ = knockedDown;
+  const Chakra_load_Script* chakra = meter();
+  const bool charging = chakra && chakra->ch;
+  if (charging && !wasCharging_) ++chargesStarted;
+  wasCharging_ = charging;
+}
+
+void universal_anemy_attck::countFollowStart() {
+  if (followPlayer && !wasFollowing_) ++followsStarted;
+  wasFollowing_ = followPlayer;
 }
 
 // Runs after the hit boxes' steps, so a knock-down slide never carries the enemy out.
@@ -155,6 +168,7 @@ void universal_anemy_attck::followStep() {
   setBool("fly", false);
   if (jutsuIsGoingOn) return;
   attackplayer = true;
+  ++meleesStarted;
   current_attack_time = kArrivalAttackTime;
   setBool("xx", true);
 }
@@ -164,6 +178,7 @@ void universal_anemy_attck::meleeStep() {
   if (attackP && !enemyIsGettingHitByPlayerAndTimerIsRunning) {
     attackP = false;
     setTrigger("attack_1");
+    ++strikesThrown;
   }
   current_attack_time += aloft::Time::deltaTime();
   if (current_attack_time > default_Attack_time) {
@@ -181,6 +196,7 @@ void universal_anemy_attck::meleeStep() {
 }
 
 void universal_anemy_attck::attack_or_Follow(int choice) {
+  ++reactionsChosen;
   switch (choice) {
     case 0:
     case 4:
@@ -243,6 +259,7 @@ void universal_anemy_attck::staggerStep() {
     jutsuIsGoingOn = false;
   }
   enemyIsGettingHitByPlayerAndTimerIsRunning = false;
+  ++staggersEnded;
   setConstraints(aloft::kFreezeAll);
   resetingTimerOnEveryHit = false;
   meeleehitbyplayer = meeleehitbytimer;
@@ -274,6 +291,7 @@ void universal_anemy_attck::CounterAttack() {
   attackplayer = false;
   attackP = false;
   setTrigger("ShurikenShoot");
+  ++countersThrown;
   chakra->Chakra -= kCounterCost;
   chakra->RefreshMeter();
   const float d = DistanceToPlayer();
@@ -291,6 +309,7 @@ void universal_anemy_attck::FollowResume(float seconds) {
 
 aloft::Routine universal_anemy_attck::FollowResumeAfter(float seconds) {
   co_await aloft::Wait(seconds);
+  ++followResumes;
   jutsuIsGoingOn = false;
   if (EnemyHardLevel())
     Instent_Transmission();
@@ -325,6 +344,7 @@ void universal_anemy_attck::SpecialAttack_1() {
     }
     chakra->Chakra -= kTechniqueCost;
     chakra->RefreshMeter();
+    ++techniquesOne;
     invoke("CounterAttack", kCounterAfterTechnique);
   } else if (chakra->Chakra <= static_cast<float>(chakra->MinimunChakraToPerformJutsu)) {
     chakra->ch = true;
@@ -353,6 +373,7 @@ void universal_anemy_attck::SpecialAttack2() {
     setTrigger("hangsign");
     chakra->Chakra -= kTechniqueCost;
     chakra->RefreshMeter();
+    ++techniquesTwo;
     invoke("CounterAttack", kCounterAfterTechnique);
   } else if (chakra->Chakra <= threshold) {
     chakra->ch = true;
@@ -366,6 +387,7 @@ void universal_anemy_attck::ShurikenShoot() {
   if (chakra->Chakra >= kVolleyCost) {
     setTrigger("ShurikenShoot");
     chakra->Chakra -= kVolleyCost;
+    ++volleysThrown;
     chakra->RefreshMeter();
     FollowResume(kFollowResumeAfterVolley);
   } else {
@@ -435,6 +457,7 @@ void universal_anemy_attck::shurikenRecoveryStep() {
   setBool("fly", false);
   if (shuriken_timer > 0) return;
   hitWithShuriken = false;
+  ++shurikenRecoveries;
   shuriken_timer = ResetShurikenTimer;
   EnemyCanDoJutsu = true;
   setConstraints(aloft::kFreezeAll);
@@ -452,6 +475,7 @@ void universal_anemy_attck::spiralStarRecoveryStep() {
   setBool("fly", false);
   if (timer_when_hit_by_vortelshuriken > 0) return;
   hitwithR = false;
+  ++spiralStarRecoveries;
   setConstraints(aloft::kFreezeAll);
   if (EnemyHardLevel()) {
     if (DistanceToPlayer() > kCounterRange) attack_or_Follow(aloft::Random::Range(1, 3));
@@ -474,6 +498,7 @@ void universal_anemy_attck::onCollisionEnter(GameObject& other) {
 
 void universal_anemy_attck::Instent_Transmission() {
   setTrigger("IT");
+  ++teleports;
   if (IsSkeleton)
     if (auto* skeleton = getComponent<Skeleton_Animation_Utilities>()) skeleton->Iton();
 }
@@ -680,6 +705,21 @@ ALOFT_REFLECT(universal_anemy_attck) {
   ALOFT_MEMBER(speedLine);
   ALOFT_MEMBER(ArenaMin);
   ALOFT_MEMBER(ArenaMax);
+  ALOFT_MEMBER(followsStarted);
+  ALOFT_MEMBER(meleesStarted);
+  ALOFT_MEMBER(strikesThrown);
+  ALOFT_MEMBER(reactionsChosen);
+  ALOFT_MEMBER(countersThrown);
+  ALOFT_MEMBER(techniquesOne);
+  ALOFT_MEMBER(techniquesTwo);
+  ALOFT_MEMBER(volleysThrown);
+  ALOFT_MEMBER(chargesStarted);
+  ALOFT_MEMBER(staggersEnded);
+  ALOFT_MEMBER(knockDownsRecovered);
+  ALOFT_MEMBER(shurikenRecoveries);
+  ALOFT_MEMBER(spiralStarRecoveries);
+  ALOFT_MEMBER(teleports);
+  ALOFT_MEMBER(followResumes);
   ALOFT_MEMBER(CounterAttack);
   ALOFT_MEMBER(OpeningCounter);
   ALOFT_MEMBER(attack_or_Follow);

@@ -71,6 +71,22 @@ class universal_anemy_attck : public aloft::Component {
   // The space the enemy's centre is kept in: the arena between its walls, floor and ceiling.
   aloft::Vec2 ArenaMin{-47, -2};
   aloft::Vec2 ArenaMax{24.5f, 36};
+  // How often this fight's enemy entered each activity (for fight reports and tests).
+  int followsStarted = 0;
+  int meleesStarted = 0;
+  int strikesThrown = 0;
+  int reactionsChosen = 0;
+  int countersThrown = 0;
+  int techniquesOne = 0;
+  int techniquesTwo = 0;
+  int volleysThrown = 0;
+  int chargesStarted = 0;
+  int staggersEnded = 0;
+  int knockDownsRecovered = 0;
+  int shurikenRecoveries = 0;
+  int spiralStarRecoveries = 0;
+  int teleports = 0;
+  int followResumes = 0;
 
   void awake() override;
   void start() override;
@@ -128,6 +144,11 @@ class universal_anemy_attck : public aloft::Component {
   void flyToward(aloft::Vec3 target, float maxStep);
   Chakra_load_Script* meter() const;
   bool transformed() const;
+
+  void countFollowStart();
+  bool wasFollowing_ = false;
+  bool wasKnockedDown_ = false;
+  bool wasCharging_ = false;
 
   aloft::Routine FollowResumeAfter(float seconds);
   aloft::Routine FollowAfter(float seconds);
