@@ -50,7 +50,7 @@ std::size_t ComponentIndex(const aloft::GameObject& o, const aloft::Component& c
 class EnemyCheck {
  public:
   EnemyCheck(aloft::ContentLibrary& content, const std::string& path)
-      : content_(content), file_("resources/" + path + ".json") {}
+      : content_(content), path_(path), file_("resources/" + path + ".json") {}
 
   void check(const aloft::GameObject& enemy) {
     if (const auto* anim = enemy.getComponent<aloft::Animator>()) animator(enemy, *anim);
@@ -58,26 +58,27 @@ class EnemyCheck {
   }
 
  private:
+  // A gap in the graph is reported in the graph's own file, where it is mended.
   void animator(const aloft::GameObject& enemy, const aloft::Animator& anim) {
+    // A graph that does not parse stops the load with its own file and place.
+    const auto graph = aloft::LoadAnimatorController(content_, anim.controller);
     const std::string at = component(enemy, anim) + "/fields/controller";
-    std::shared_ptr<const aloft::AnimatorController> graph;
-    try {
-      graph = aloft::LoadAnimatorController(content_, anim.controller);
-    } catch (const aloft::ContentError& e) {
-      throw aloft::ContentError(file_, at, "its animator cannot load: " + std::string(e.what()));
-    }
     if (!graph) fail(at, "no animator '" + anim.controller + "'");
+    const std::string graphFile = "animators/" + anim.controller + ".json";
+    const std::string user = " (the enemy template '" + path_ + "' uses it)";
     for (const Needed& p : kParameters) {
       const int i = graph->findParameter(p.name);
       if (i < 0 || graph->parameters[static_cast<std::size_t>(i)].kind != p.type)
-        fail(at, "animator '" + anim.controller + "' has no " +
-                     (p.type == Type::Trigger ? "trigger" : "bool") + " \"" + p.name +
-                     "\" (the enemy's decision loop sets it)");
+        throw aloft::ContentError(graphFile, "/parameters",
+                                  std::string("no ") +
+                                      (p.type == Type::Trigger ? "trigger" : "bool") + " \"" +
+                                      p.name + "\": the enemy's decision loop sets it" + user);
     }
     for (const char* state : kStates)
       if (graph->findState(state) < 0)
-        fail(at, "animator '" + anim.controller + "' has no state \"" + state +
-                     "\" (the enemy's hit reactions play it)");
+        throw aloft::ContentError(
+            graphFile, "/states",
+            std::string("no state \"") + state + "\": the enemy's hit reactions play it" + user);
   }
 
   void shooter(const aloft::GameObject& enemy, const Shoot_script& launcher) {
@@ -109,6 +110,7 @@ class EnemyCheck {
   }
 
   aloft::ContentLibrary& content_;
+  std::string path_;
   std::string file_;
 };
 

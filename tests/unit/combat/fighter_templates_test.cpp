@@ -182,9 +182,9 @@ TEST_F(BrokenFighterTest, AnEnemyGraphOrLauncherWithAGapIsAContentErrorAtLoad) {
   };
   const Case cases[] = {
       {"a bool the loop sets", "animators/enemy.json", R"("xx": {)", R"("xx_gone": {)",
-       R"(has no bool "xx")"},
+       R"(animators/enemy.json: /parameters: no bool "xx")"},
       {"a state the hit reactions play", "animators/enemy.json", R"("E_H4": {)",
-       R"("E_H4_gone": {)", R"(has no state "E_H4")"},
+       R"("E_H4_gone": {)", R"(animators/enemy.json: /states: no state "E_H4")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
