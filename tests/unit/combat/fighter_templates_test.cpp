@@ -102,7 +102,7 @@ class BrokenFighterTest : public ::testing::Test {
     fx.write("animators/enemy.json", ReadAsset("animators/enemy.json"));
     for (const char* part :
          {"Projectiles/Fire Ball", "Projectiles/Great Fire Ball", "Projectiles/Enemy Star",
-          "Effects/Fire Blast"}) {
+          "Effects/Fire Blast", "Effects/Enemy Awakening", "Effects/Enemy Electricity"}) {
       const std::string path = std::string("resources/Fighters/") + part + ".json";
       fx.write(path, ReadAsset(path));
     }
