@@ -102,3 +102,9 @@ cat >"$work/transformation.input" <<INPUT
 362 screenshot $work/transformation.png
 INPUT
 shot transformation 4 1 6
+
+# The opponent's fireball in flight, the player left idle until the opponent's meter is full.
+cat >"$work/enemy-technique.input" <<INPUT
+690 screenshot $work/enemy-technique.png
+INPUT
+shot enemy-technique 4 1 0

@@ -19,15 +19,15 @@ constexpr TechniqueDamage kEasy{10, 15}, kNormal{8, 10}, kHell{6, 8}, kImpossibl
 
 }  // namespace
 
-float FireBallScript::DamageFor(bool easy, bool normal, bool hell, bool impossible, bool j1,
-                                bool j2, float sceneDamage) {
+float FireBallScript::DamageFor(bool easy, bool normal, bool hell, bool impossible, bool jutsu1,
+                                bool jutsu2, float sceneDamage) {
   float damage = sceneDamage;
   // Examined in this order: a later set flag overrides an earlier one.
   for (const auto& [on, table] :
        {std::pair{easy, kEasy}, {normal, kNormal}, {hell, kHell}, {impossible, kImpossible}}) {
     if (!on) continue;
-    if (j1) damage = table.small;
-    if (j2) damage = table.big;
+    if (jutsu1) damage = table.small;
+    if (jutsu2) damage = table.big;
   }
   return damage;
 }

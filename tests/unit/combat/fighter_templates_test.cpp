@@ -60,9 +60,13 @@ TEST(FighterTemplatesTest, EveryHeroHasItsPartsAHitBoxTheStrikesSwitchAndItsOwnL
     EXPECT_STREQ(MissingEnemyPart(enemy), "");
     for (const GameObject* f : {&player, &enemy}) {
       EXPECT_EQ(BrokenHitBox(*f), "");
-      // Each hero's own animator extends the fighters' shared one with its techniques.
-      EXPECT_EQ(f->getComponent<aloft::Animator>()->controller,
-                f == &player ? "player_" + Lower(hero) : std::string("fighter"));
+      // Each hero's own animator extends the fighters' shared one with its techniques; the
+      // enemy has its own graph, since the player's fires player-only operations.
+      const std::string& controller = f->getComponent<aloft::Animator>()->controller;
+      if (f == &player)
+        EXPECT_EQ(controller, "player_" + Lower(hero));
+      else
+        EXPECT_EQ(controller.rfind("enemy", 0), 0u) << controller;
       EXPECT_TRUE(f->getComponent<circal_collider_enable_and_disable>());
       // The strikes switch the first circle collider: the hit box's, off until a strike.
       auto* circle = f->getComponentInChildren<aloft::CircleCollider2D>(true);
@@ -103,6 +107,14 @@ class BrokenFighterTest : public ::testing::Test {
          std::filesystem::directory_iterator(ALOFT_SOURCE_DIR "/assets/resources/ChakraEffect"))
       fx.write("resources/ChakraEffect/" + glow.path().filename().string(),
                ReadAsset("resources/ChakraEffect/" + glow.path().filename().string()));
+    // And what the enemy template's graph, launcher and transformation name.
+    fx.write("animators/enemy.json", ReadAsset("animators/enemy.json"));
+    for (const char* part :
+         {"Projectiles/Fire Ball", "Projectiles/Great Fire Ball", "Projectiles/Enemy Star",
+          "Effects/Fire Blast", "Effects/Enemy Awakening", "Effects/Enemy Electricity"}) {
+      const std::string path = std::string("resources/Fighters/") + part + ".json";
+      fx.write(path, ReadAsset(path));
+    }
     fx.write("scenes/fight.json", R"({"objects": [
       {"name": "P"}, {"name": "E"}, {"name": "Camera", "tag": "MainCamera01"},
       {"name": "Dolly", "tag": "PlayerDolyCamera"},
@@ -170,6 +182,50 @@ TEST_F(BrokenFighterTest, MissingOrBrokenPartsAreContentErrorsAtLoad) {
             "resources/Fighters/Generic Player.json: /object/components/2: object 'Generic "
             "Player': controller 'fighter' moves the child 'HitBox' in state 'attack_1', which "
             "this object does not have (animators/fighter.json)");
+}
+
+TEST_F(BrokenFighterTest, AnEnemyGraphOrLauncherWithAGapIsAContentErrorAtLoad) {
+  const std::string player = ReadAsset("resources/Fighters/Generic Player.json");
+  const std::string graph = ReadAsset("animators/enemy.json");
+  const std::string enemy = ReadAsset("resources/Fighters/Generic Enemy.json");
+  struct Case {
+    const char* what;
+    std::string file, from, to;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a bool the loop sets", "animators/enemy.json", R"("xx": {)", R"("xx_gone": {)",
+       R"(animators/enemy.json: /parameters: no bool "xx")"},
+      {"a state the hit reactions play", "animators/enemy.json", R"("E_H4": {)",
+       R"("E_H4_gone": {)", R"(animators/enemy.json: /states: no state "E_H4")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeGame(player);
+    const std::string& source = c.file == "animators/enemy.json" ? graph : enemy;
+    std::string changed = source;
+    const auto at = changed.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    changed.replace(at, c.from.size(), c.to);
+    fx.write(c.file, changed);
+    const std::string error = loadError();
+    EXPECT_NE(error, "");
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // A launcher whose star field is left out entirely.
+  writeGame(player);
+  std::string text = enemy;
+  const std::string star =
+      R"(,
+      "shuriken_projectile": {"resource": "Fighters/Projectiles/Enemy Star"})";
+  const auto at = text.find(star);
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, star.size());
+  fx.write("resources/Fighters/Generic Enemy.json", text);
+  const std::string error = loadError();
+  EXPECT_NE(error.find("resources/Fighters/Generic Enemy.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("/fields/shuriken_projectile"), std::string::npos) << error;
+  EXPECT_NE(error.find("no projectile template"), std::string::npos) << error;
 }
 
 }  // namespace
