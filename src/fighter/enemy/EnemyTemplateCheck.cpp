@@ -1,4 +1,4 @@
-// The start-up check of every enemy template a spawner can create: its animator must have every
+// The start-up check of every enemy template the roster names: its animator must have every
 // parameter and state the decision loop, the meter and the hit reactions use, and its launcher
 // every projectile template its clips create. A gap is a content error naming the template file,
 // the place in it and what is missing, instead of an enemy that stalls in a fight.
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "fighter/enemy/Shoot_script.h"
-#include "fighter/player/sp_p.h"
 #include "fighter/projectiles/FireBallScript.h"
 #include "fighter/projectiles/shuriken_Throw.h"
+#include "menu/Roster.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentLibrary.h"
@@ -122,23 +122,14 @@ void CheckEnemy(aloft::ContentLibrary& content, const std::string& path,
   EnemyCheck(content, path).check(*enemy);
 }
 
-void CheckTree(const aloft::GameObject& o, aloft::ContentLibrary& content,
-               std::set<std::string>& seen) {
-  for (const sp_p* spawner : o.getComponents<sp_p>()) {
-    for (const auto& hero : spawner->CharactersAddressString)
-      CheckEnemy(content, hero.Enemy_Address, seen);
-    for (const auto& henchman : spawner->HinchmenS)
-      CheckEnemy(content, henchman.Enemy_Address, seen);
-  }
-  for (const auto& child : o.children()) CheckTree(*child, content, seen);
-}
-
 const bool kRegistered = [] {
   aloft::AddContentValidator([](aloft::Engine& engine) {
     aloft::ContentLibrary& content = engine.content();
     std::set<std::string> seen;
-    for (const auto& name : content.buildList())
-      for (const auto& tree : content.scene(name)) CheckTree(*tree, content, seen);
+    const Roster roster = ReadRoster(content);
+    for (const RosterHero& hero : roster.heroes) CheckEnemy(content, hero.enemyTemplate, seen);
+    for (const RosterHenchman& henchman : roster.henchmen)
+      CheckEnemy(content, henchman.enemyTemplate, seen);
   });
   return true;
 }();

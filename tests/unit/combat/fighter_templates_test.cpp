@@ -196,8 +196,12 @@ TEST_F(BrokenFighterTest, AnEnemyGraphOrLauncherWithAGapIsAContentErrorAtLoad) {
   const Case cases[] = {
       {"a bool the loop sets", "animators/enemy.json", R"("xx": {)", R"("xx_gone": {)",
        R"(animators/enemy.json: /parameters: no bool "xx")"},
+      // The hit reactions declare the states they play, so the general animator check is the
+      // first to miss it.
       {"a state the hit reactions play", "animators/enemy.json", R"("E_H4": {)",
-       R"("E_H4_gone": {)", R"(animators/enemy.json: /states: no state "E_H4")"},
+       R"("E_H4_gone": {)",
+       "plays the state 'E_H4' on the animator of 'Generic Enemy', whose controller 'enemy' has "
+       "no such state (animators/enemy.json)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
