@@ -2,6 +2,7 @@
 // such a scene down, and the cost of a tag lookup among 1,000 objects.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "platform/core/Registrar.h"
 
 namespace {
+
+// ALOFT_BENCH_ITERATIONS=N runs exactly N iterations: two runs under callgrind then give the
+// instructions of one iteration, whatever the machine's load.
+void FixedIterations(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("ALOFT_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
+}
 
 // Components doing the small amount of work a typical game component does per frame.
 class Spinner : public aloft::Component {
@@ -54,7 +61,12 @@ void BM_EngineFrame(benchmark::State& state) {
   for (auto _ : state) e.runFrame(1.0 / 60.0);
   state.SetLabel(std::to_string(state.range(0)) + " objects x 3 components");
 }
-BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(FixedIterations);
 
 // Destroying every object of a scene of N objects: marked by game code, gone at the end of the
 // frame.

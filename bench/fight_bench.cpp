@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +27,12 @@
 using namespace aloft;
 
 namespace {
+
+// ALOFT_BENCH_ITERATIONS=N runs exactly N iterations: two runs under callgrind then give the
+// instructions of one iteration, whatever the machine's load.
+void FixedIterations(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("ALOFT_BENCH_ITERATIONS")) b->Iterations(std::atoll(n));
+}
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFramesBetweenPresses = 18;  // 0.3 s: outside the strike's lock-out
@@ -91,7 +98,12 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["strikesLanded"] = static_cast<double>(landed);
   state.counters["timeScale"] = Time::timeScale();
 }
-BENCHMARK(BM_FightFrame)->Arg(0)->Arg(1)->ArgName("striking")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("striking")
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(FixedIterations);
 
 // The physics system's own step over the same bodies and colliders.
 void BM_FightPhysicsStep(benchmark::State& state) {
@@ -104,7 +116,7 @@ void BM_FightPhysicsStep(benchmark::State& state) {
   state.counters["bodies"] = static_cast<double>(world->bodyCount());
   state.counters["fixtures"] = static_cast<double>(world->fixtureCount());
 }
-BENCHMARK(BM_FightPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightPhysicsStep)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 // The fight scene's bodies and colliders rebuilt straight on Box2D: the same body kinds, poses,
 // masses and damping, the same fixture shapes and sensors. Each step sets every body's velocity
@@ -222,6 +234,6 @@ void BM_FightDirectBox2D(benchmark::State& state) {
   state.counters["fixtures"] = direct.fixtures;
   state.counters["sensors"] = direct.sensors;
 }
-BENCHMARK(BM_FightDirectBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightDirectBox2D)->Unit(benchmark::kMicrosecond)->Apply(FixedIterations);
 
 }  // namespace
