@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ObjectCopier.h"
@@ -104,12 +103,13 @@ Engine::~Engine() {
   for (auto& s : systems_) s->sceneUnloading();
   // Last first; what their callbacks create goes too.
   while (!roots_.empty()) {
-    std::vector<std::unique_ptr<GameObject>> all = std::move(roots_);
-    roots_.clear();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      GameObject& o = **it;
-      destroyNow(o, std::move(*it));
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) {
+      r->leftRoots_ = true;
+      all.push_back(r.release());
     }
+    roots_.clear();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) destroyNow(**it);
   }
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
@@ -346,9 +346,11 @@ void Engine::destroy(GameObject& object, float delaySeconds) {
     return;
   }
   if (object.destroyMarked_) return;
-  std::vector<GameObject*> tree;
-  collectTree(object, tree);
-  for (GameObject* o : tree) o->destroyMarked_ = true;
+  auto mark = [](auto& self, GameObject& o) -> void {
+    o.destroyMarked_ = true;
+    for (const auto& c : o.children_) self(self, *c);
+  };
+  mark(mark, object);
   destroyQueue_.push_back(&object);
 }
 
@@ -420,25 +422,24 @@ void Engine::purgeComponent(Component& c) {
 }
 
 void Engine::destroyTrees(const std::vector<Ref<GameObject>>& trees) {
-  // The roots among them leave the root list together, keeping the others' order.
-  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> taken;
+  // The roots among them leave the root list in one pass, keeping the others' order; each is
+  // then freed by its own destroyNow, in the given order.
+  bool any = false;
   for (const auto& ref : trees)
-    if (GameObject* o = ref.get(); o && !o->parent_) taken.emplace(o, nullptr);
-  if (!taken.empty()) {
+    if (GameObject* o = ref.get(); o && !o->parent_ && !o->leftRoots_) {
+      o->leftRoots_ = true;
+      any = true;
+    }
+  if (any) {
     for (auto& r : roots_)
-      if (auto it = taken.find(r.get()); it != taken.end()) it->second = std::move(r);
+      if (r->leftRoots_) static_cast<void>(r.release());
     std::erase_if(roots_, [](const std::unique_ptr<GameObject>& r) { return !r; });
   }
-  for (const auto& ref : trees) {
-    GameObject* o = ref.get();
-    if (!o) continue;
-    std::unique_ptr<GameObject> owned;
-    if (auto it = taken.find(o); it != taken.end()) owned = std::move(it->second);
-    destroyNow(*o, std::move(owned));
-  }
+  for (const auto& ref : trees)
+    if (GameObject* o = ref.get()) destroyNow(*o);
 }
 
-void Engine::destroyNow(GameObject& object, std::unique_ptr<GameObject> owned) {
+void Engine::destroyNow(GameObject& object) {
   std::vector<GameObject*> tree;
   collectTree(object, tree);
   for (GameObject* o : tree) o->destroyMarked_ = true;
@@ -466,8 +467,9 @@ void Engine::destroyNow(GameObject& object, std::unique_ptr<GameObject> owned) {
         r->handle = {};
       }
   unindexTree(object);
-  if (owned) {
-    // Already out of the root list.
+  std::unique_ptr<GameObject> owned;
+  if (object.leftRoots_) {
+    owned.reset(&object);  // a teardown took it out of the root list
   } else if (object.parent_) {
     auto& list = object.parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });

@@ -200,8 +200,7 @@ class Engine {
   void runRoutines();
   void runInvokes();
   void processDestroys();
-  // Frees `object` with its tree; `owned` holds it when it was already taken out of the roots.
-  void destroyNow(GameObject& object, std::unique_ptr<GameObject> owned = nullptr);
+  void destroyNow(GameObject& object);
   // Destroys the trees in order; the roots among them leave the root list in one pass.
   void destroyTrees(const std::vector<Ref<GameObject>>& trees);
   void purgeComponent(Component& component);

@@ -28,7 +28,9 @@ class SequencedList {
       if (at != entries_.end() && at->key == key) {
         if (!at->item) --blanks_;
         at->item = item;
+        first_ = std::min(first_, static_cast<std::size_t>(at - entries_.begin()));
       } else {
+        first_ = std::min(first_, static_cast<std::size_t>(at - entries_.begin()));
         entries_.insert(at, {key, item});
       }
     }
@@ -36,8 +38,24 @@ class SequencedList {
   }
 
   // Returns false when the entry is not there.
+  // Teardowns remove in creation order or against it: the first and last live entries are
+  // looked at before searching.
   bool erase(std::uint64_t key, const T* item) {
-    auto at = lowerBound(key);
+    while (first_ < entries_.size() && !entries_[first_].item) ++first_;
+    if (!entries_.empty() && entries_.back().key == key) {
+      if (entries_.back().item != item) return false;
+      entries_.pop_back();
+      while (!entries_.empty() && !entries_.back().item) {
+        entries_.pop_back();
+        --blanks_;
+      }
+      if (first_ > entries_.size()) first_ = entries_.size();
+      ++version_;
+      return true;
+    }
+    auto at = first_ < entries_.size() && entries_[first_].key == key
+                  ? entries_.begin() + static_cast<std::ptrdiff_t>(first_)
+                  : lowerBound(key);
     if (at == entries_.end() || at->key != key || at->item != item) return false;
     at->item = nullptr;
     ++blanks_;
@@ -50,6 +68,7 @@ class SequencedList {
     if (blanks_ == 0) return;
     std::erase_if(entries_, [](const Entry& e) { return e.item == nullptr; });
     blanks_ = 0;
+    first_ = 0;
     ++version_;
   }
 
@@ -90,6 +109,7 @@ class SequencedList {
   }
   std::vector<Entry> entries_;
   std::size_t blanks_ = 0;
+  std::size_t first_ = 0;  // every entry before it is a blank
   std::uint64_t version_ = 0;
 };
 

@@ -560,6 +560,7 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::objectDestroyed(GameObject& object) {
+  if (impl_->bodies.empty() && impl_->colliders.empty()) return;
   for (const auto& c : object.components()) {
     if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) removeBody(*rb);
     if (auto* col = dynamic_cast<Collider2D*>(c.get())) removeCollider(*col);
