@@ -2,6 +2,7 @@
 
 #include "fighter/player/Blocking.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,6 +12,9 @@
 #include "state/NumberText.h"
 
 namespace {
+
+// Animator parameters, resolved once: they are set every step.
+const int kChakraOnParam = aloft::Animator::parameterId("ChakraOn");
 
 constexpr float kChargePerFrame = 2;
 constexpr float kStartChakra = 100;
@@ -102,7 +106,7 @@ void Chakra_load_Script_player::startChakraLoad() {
   ch = true;
   if (anim) {
     anim->play("Chakra_load");
-    anim->setBool("ChakraOn", true);
+    anim->setBool(kChakraOnParam, true);
   }
   if (ChakraFX) ChakraFX->play();
 }
@@ -110,7 +114,7 @@ void Chakra_load_Script_player::startChakraLoad() {
 void Chakra_load_Script_player::stopChakraLoad() {
   ch = false;
   setChakraSound(false);
-  if (anim) anim->setBool("ChakraOn", false);
+  if (anim) anim->setBool(kChakraOnParam, false);
   ChakraFxOff();
 }
 
@@ -121,7 +125,7 @@ void Chakra_load_Script_player::ChakraFxOn() {
 void Chakra_load_Script_player::ChakraFxOff() {
   if (!ChakraFX) return;
   ChakraFX->stop();
-  if (anim) anim->setBool("ChakraOn", false);
+  if (anim) anim->setBool(kChakraOnParam, false);
 }
 
 void Chakra_load_Script_player::ChakraFxOnForJutsu() {
