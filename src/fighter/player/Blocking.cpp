@@ -8,9 +8,12 @@
 #include "platform/core/Registrar.h"
 
 namespace {
+
+// Animator parameters, resolved once: they are set every step.
+const int kBlocktimerParam = aloft::Animator::parameterId("Blocktimer");
 void SetBlockTimer(const aloft::Component& on, int value) {
   if (auto* animator = on.getComponent<aloft::Animator>())
-    animator->setInteger("Blocktimer", value);
+    animator->setInteger(kBlocktimerParam, value);
 }
 }  // namespace
 

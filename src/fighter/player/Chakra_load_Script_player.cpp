@@ -2,6 +2,7 @@
 
 #include "fighter/player/Blocking.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentNames.h"
@@ -13,6 +14,9 @@
 #include "state/NumberText.h"
 
 namespace {
+
+// Animator parameters, resolved once: they are set every step.
+const int kChakraOnParam = aloft::Animator::parameterId("ChakraOn");
 
 constexpr float kChargePerFrame = 2;
 constexpr float kStartChakra = 100;
@@ -104,7 +108,7 @@ void Chakra_load_Script_player::startChakraLoad() {
   ch = true;
   if (anim) {
     anim->play("Chakra_load");
-    anim->setBool("ChakraOn", true);
+    anim->setBool(kChakraOnParam, true);
   }
   if (ChakraFX) ChakraFX->play();
 }
@@ -112,7 +116,7 @@ void Chakra_load_Script_player::startChakraLoad() {
 void Chakra_load_Script_player::stopChakraLoad() {
   ch = false;
   setChakraSound(false);
-  if (anim) anim->setBool("ChakraOn", false);
+  if (anim) anim->setBool(kChakraOnParam, false);
   ChakraFxOff();
 }
 
@@ -123,7 +127,7 @@ void Chakra_load_Script_player::ChakraFxOn() {
 void Chakra_load_Script_player::ChakraFxOff() {
   if (!ChakraFX) return;
   ChakraFX->stop();
-  if (anim) anim->setBool("ChakraOn", false);
+  if (anim) anim->setBool(kChakraOnParam, false);
 }
 
 void Chakra_load_Script_player::ChakraFxOnForJutsu() {

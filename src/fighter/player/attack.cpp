@@ -1,11 +1,13 @@
 #include "fighter/player/attack.h"
 
+#include <array>
 #include <string>
 
 #include "combat/collision_detection.h"
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
@@ -21,6 +23,17 @@ constexpr float kMovementStop = 0.9f;
 constexpr float kForwardStepSpeed = 80;
 constexpr int kForwardStepMinDistance = 4;
 constexpr int kStrikesPerCombo = 5;
+
+// The triggers "attack_1" to "attack_5", resolved once.
+int strikeTrigger(int strike) {
+  static const auto ids = [] {
+    std::array<int, kStrikesPerCombo + 1> out{};
+    for (int i = 1; i <= kStrikesPerCombo; ++i)
+      out[i] = aloft::Animator::parameterId("attack_" + std::to_string(i));
+    return out;
+  }();
+  return ids[strike];
+}
 constexpr float kDollyCameraDelay = 0.02f;
 constexpr float kMainCameraDelay = 0.01f;
 }  // namespace
@@ -71,7 +84,7 @@ void attack::attack_combo() {
   setCanWalk(false);
   const int strike = static_cast<int>(attackmove);
   if (strike < 1 || strike > kStrikesPerCombo) return;  // past the fifth: only the lock-out
-  if (anime) anime->setTrigger("attack_" + std::to_string(strike));
+  if (anime) anime->setTrigger(strikeTrigger(strike));
   OkNowMove = false;
   stopMovementwhileAttckTimer = DefaultTimerForstopMovement;
   if (strike == 2) setCanWalk(false);

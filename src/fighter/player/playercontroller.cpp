@@ -7,6 +7,7 @@
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/PlayerTranformation.h"
 #include "fighter/player/attack.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
@@ -18,6 +19,12 @@ using aloft::Vec2;
 using aloft::Vec3;
 
 namespace {
+
+// Animator parameters, resolved once: they are set every step.
+const int kSpeedParam = aloft::Animator::parameterId("Speed");
+const int kIsFlyingParam = aloft::Animator::parameterId("IsFlying");
+const int kFlySpeedParam = aloft::Animator::parameterId("flySpeed");
+const int kJumpParam = aloft::Animator::parameterId("jump");
 
 constexpr float kFlightSpeed = 35;
 constexpr float kFlightScale = 1.5f;
@@ -82,7 +89,7 @@ void playercontroller::fixedUpdate() {
     Moving_ASSISST_onFLYING();
   } else {
     stopBody();
-    if (anim) anim->setInteger("Speed", 0);
+    if (anim) anim->setInteger(kSpeedParam, 0);
   }
   if (limitingPos) limitingPosition();
   AfterhitByShuriken();
@@ -136,8 +143,8 @@ void playercontroller::Stop_movement_When_Getting_Hit_From_Enemy() {
 
 void playercontroller::FlyingOnline() {
   if (anim) {
-    anim->setInteger("Speed", 0);
-    anim->setBool("IsFlying", true);
+    anim->setInteger(kSpeedParam, 0);
+    anim->setBool(kIsFlyingParam, true);
   }
   if (mybody) mybody->gravityScale = 0;
   Vec3& scale = transform().localScale;
@@ -158,7 +165,7 @@ void playercontroller::FlyingOnline() {
   // 1 toward the enemy's side, -1 away from it.
   if (anim) {
     int toward = Sign(horizontal_axis);
-    anim->setInteger("flySpeed", scale.y > 0 ? toward : -toward);
+    anim->setInteger(kFlySpeedParam, scale.y > 0 ? toward : -toward);
   }
 }
 
@@ -264,7 +271,7 @@ void playercontroller::kkk() {
     mybody->mass = 1;
     mybody->angularDrag = 0.05f;
     Vec2 v = mybody->velocity();
-    if (anim) anim->setInteger("Speed", static_cast<int>(std::fabs(v.x)));
+    if (anim) anim->setInteger(kSpeedParam, static_cast<int>(std::fabs(v.x)));
     mybody->setVelocity({Speed * horizontal_axis, v.y});
   }
   if (auto* sounds = Player_and_Enemy_sounder_holder_script::Instance.get())
@@ -275,13 +282,13 @@ void playercontroller::checkifgrounded() {
   if (!groundCheck) return;
   Vec2 from = groundCheck->position().xy();
   isGrounded = static_cast<bool>(aloft::Physics2D::Raycast(from, {0, -1}, 0.1f, groundlayer));
-  if (isGrounded && anim) anim->setBool("jump", false);
+  if (isGrounded && anim) anim->setBool(kJumpParam, false);
 }
 
 void playercontroller::playerjump() {
   if (!isGrounded || vertical <= 0.5f || !mybody) return;
   mybody->setVelocity({mybody->velocity().x, static_cast<float>(jump_power)});
-  if (anim) anim->setBool("jump", true);
+  if (anim) anim->setBool(kJumpParam, true);
 }
 
 void playercontroller::EnableFlying() {
@@ -293,7 +300,7 @@ void playercontroller::EnableFlying() {
       int flySpeed = static_cast<int>(std::fabs(horizontal_axis * flyingVelocity));
       if (horizontal_axis != 0) flySpeed = Sign(horizontal_axis);
       if (vertical == 0) flySpeed = 0;
-      anim->setInteger("flySpeed", flySpeed);
+      anim->setInteger(kFlySpeedParam, flySpeed);
     }
     return;
   }
@@ -302,7 +309,7 @@ void playercontroller::EnableFlying() {
   if (mybody)
     mybody->movePosition(mybody->position() +
                          movement * (flyingVelocity * aloft::Time::deltaTime()));
-  if (anim) anim->setInteger("flySpeed", Sign(movement.x));
+  if (anim) anim->setInteger(kFlySpeedParam, Sign(movement.x));
 }
 
 void playercontroller::ReplacingLocalScale() {

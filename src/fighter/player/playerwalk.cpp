@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "fighter/player/Blocking.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/input/Input.h"
 
 namespace {
+
+// Animator parameters, resolved once: they are set every step.
+const int kSpeedParam = aloft::Animator::parameterId("Speed");
+const int kBlocktimerParam = aloft::Animator::parameterId("Blocktimer");
 constexpr float kFacingScale = 0.5f;
 }  // namespace
 
@@ -25,7 +30,7 @@ void playerwalk::update() {
     h = engine().input().axis("Horizontal");
     if (mybody) {
       aloft::Vec2 v = mybody->velocity();
-      if (anim) anim->setInteger("Speed", static_cast<int>(std::fabs(v.x)));
+      if (anim) anim->setInteger(kSpeedParam, static_cast<int>(std::fabs(v.x)));
       mybody->setVelocity({Speed * h, v.y});
     }
   }
@@ -35,7 +40,7 @@ void playerwalk::update() {
 
   const bool shieldUp = blocking && blocking->blocking_is_on;
   canwalk = !shieldUp;
-  if (anim) anim->setInteger("Blocktimer", shieldUp ? 1 : 0);
+  if (anim) anim->setInteger(kBlocktimerParam, shieldUp ? 1 : 0);
 }
 
 ALOFT_REFLECT(playerwalk) {

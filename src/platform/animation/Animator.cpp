@@ -54,6 +54,7 @@ bool Animator::ensureController() {
     return false;
   }
   values_.clear();
+  indexById_.clear();
   for (const auto& p : data_->parameters) {
     // What was set before the controller was there carries over.
     auto it = loose_.find(p.name);
@@ -161,6 +162,68 @@ float Animator::get(std::string_view name) const {
   auto it = loose_.find(name);
   return it == loose_.end() ? 0 : it->second.value;
 }
+
+// --- Parameters by id ------------------------------------------------------------------------
+
+namespace {
+struct ParameterNames {
+  std::vector<std::string> byId;
+  std::map<std::string, int, std::less<>> ids;
+};
+ParameterNames& parameterNames() {
+  static ParameterNames names;
+  return names;
+}
+}  // namespace
+
+int Animator::parameterId(std::string_view name) {
+  ParameterNames& names = parameterNames();
+  auto it = names.ids.find(name);
+  if (it != names.ids.end()) return it->second;
+  const int id = static_cast<int>(names.byId.size());
+  names.byId.emplace_back(name);
+  names.ids.emplace(std::string(name), id);
+  return id;
+}
+
+const std::string& Animator::parameterName(int id) {
+  static const std::string none;
+  const ParameterNames& names = parameterNames();
+  return id >= 0 && id < static_cast<int>(names.byId.size()) ? names.byId[id] : none;
+}
+
+int Animator::indexOf(int id) const {
+  if (!data_ || id < 0) return -1;
+  if (static_cast<std::size_t>(id) >= indexById_.size()) indexById_.resize(id + 1, 0);
+  int& slot = indexById_[id];
+  if (slot == 0) slot = data_->findParameter(parameterName(id)) + 1;
+  return slot - 1;
+}
+
+void Animator::set(int id, Param::Kind kind, float value) {
+  if (ensureController()) {
+    const int i = indexOf(id);
+    if (i >= 0 && static_cast<int>(data_->parameters[i].kind) == static_cast<int>(kind)) {
+      values_[i] = value;
+      return;
+    }
+  }
+  set(parameterName(id), kind, value);  // warns and keeps it as the string setter does
+}
+
+float Animator::get(int id) const {
+  const int i = indexOf(id);
+  return i >= 0 ? values_[i] : get(parameterName(id));
+}
+
+void Animator::setBool(int id, bool v) { set(id, Param::Kind::Bool, v ? 1.f : 0.f); }
+bool Animator::getBool(int id) const { return get(id) != 0; }
+void Animator::setInteger(int id, int v) { set(id, Param::Kind::Int, static_cast<float>(v)); }
+int Animator::getInteger(int id) const { return static_cast<int>(get(id)); }
+void Animator::setFloat(int id, float v) { set(id, Param::Kind::Float, v); }
+float Animator::getFloat(int id) const { return get(id); }
+void Animator::setTrigger(int id) { set(id, Param::Kind::Trigger, 1); }
+void Animator::resetTrigger(int id) { set(id, Param::Kind::Trigger, 0); }
 
 void Animator::setBool(std::string_view n, bool v) { set(n, Param::Kind::Bool, v ? 1.f : 0.f); }
 bool Animator::getBool(std::string_view n) const { return get(n) != 0; }
@@ -328,6 +391,8 @@ ALOFT_REFLECT(Animator) {
   r.property("state", [](Animator& a) { return aloft::Value(a.currentState()); });
   r.property("normalizedTime", [](Animator& a) { return aloft::Value(a.normalizedTime()); });
   ALOFT_MEMBER(play);
-  ALOFT_MEMBER(setTrigger);
-  ALOFT_MEMBER(resetTrigger);
+  // By name: events and scripts name the trigger.
+  using ByName = void (Animator::*)(std::string_view);
+  r.add("setTrigger", static_cast<ByName>(&Animator::setTrigger));
+  r.add("resetTrigger", static_cast<ByName>(&Animator::resetTrigger));
 }

@@ -44,6 +44,23 @@ class Animator : public Component {
   float getFloat(std::string_view name) const;
   void setTrigger(std::string_view name);
   void resetTrigger(std::string_view name);
+
+  // A parameter name resolved once to an id (the same id for the same name in every animator),
+  // for code that sets parameters every step:
+  //   static const int kFlySpeed = Animator::parameterId("flySpeed");
+  //   anim->setInteger(kFlySpeed, toward);
+  // The id setters find the parameter without a name lookup and otherwise behave like the
+  // string ones (which scripts, events and one-off calls keep using).
+  static int parameterId(std::string_view name);
+  static const std::string& parameterName(int id);
+  void setBool(int id, bool value);
+  bool getBool(int id) const;
+  void setInteger(int id, int value);
+  int getInteger(int id) const;
+  void setFloat(int id, float value);
+  float getFloat(int id) const;
+  void setTrigger(int id);
+  void resetTrigger(int id);
   // Jumps to a state at once, from its start (also when it is the current state).
   void play(std::string_view state);
 
@@ -82,6 +99,9 @@ class Animator : public Component {
   void applyObjectTracks();
   void set(std::string_view name, Param::Kind kind, float value);
   float get(std::string_view name) const;
+  void set(int id, Param::Kind kind, float value);
+  float get(int id) const;
+  int indexOf(int id) const;  // the controller's parameter index, -1 when it has none
   void warnOnce(const std::string& key, const std::string& message);
 
   std::shared_ptr<const AnimatorController> data_;
@@ -89,6 +109,7 @@ class Animator : public Component {
   std::vector<float> values_;                        // per controller parameter
   std::map<std::string, Param, std::less<>> loose_;  // parameters the controller lacks
   std::set<std::string> warned_;
+  mutable std::vector<int> indexById_;  // parameter index + 1 by id; 0: not looked up yet
   int stateIndex_ = -1;
   std::string state_;
   double stateTime_ = 0;

@@ -88,7 +88,10 @@ class Component : public Tracked {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool shownCalled_ = false;  // onShown ran and onHidden has not yet
+  bool shownCalled_ = false;        // onShown ran and onHidden has not yet
+  bool hasTimers_ = false;          // started a routine or a delayed call once
+  std::uint8_t runningIn_ = 0;      // FrameCallback lists of the engine it is in
+  std::uint64_t behaviourKey_ = 0;  // its place in the engine's behaviours; 0: not one
 };
 
 }  // namespace aloft

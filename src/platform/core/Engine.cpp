@@ -47,6 +47,24 @@ template <class T>
 void eraseValue(std::vector<T>& v, const T& value) {
   v.erase(std::remove(v.begin(), v.end(), value), v.end());
 }
+
+// The per-frame lists, by FrameCallback bit.
+constexpr FrameCallback kFrameCallbacks[3] = {kFixedUpdateCallback, kUpdateCallback,
+                                              kLateUpdateCallback};
+
+int listOf(FrameCallback kind) {
+  for (int i = 0; i < 3; ++i)
+    if (kFrameCallbacks[i] == kind) return i;
+  return 0;
+}
+
+// Execution order first (the sign bit flipped so negative orders sort first), then the order
+// the components joined the engine.
+std::uint64_t behaviourKey(int executionOrder, std::uint32_t joined) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(executionOrder) ^ 0x80000000u)
+             << 32 |
+         joined;
+}
 }  // namespace
 
 struct Engine::RoutineEntry {
@@ -83,7 +101,16 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 Engine::~Engine() {
   g_current = this;
   for (auto& s : systems_) s->sceneUnloading();
-  while (!roots_.empty()) destroyNow(*roots_.back());
+  // Last first; what their callbacks create goes too.
+  while (!roots_.empty()) {
+    std::vector<GameObject*> all;
+    for (auto& r : roots_) {
+      r->leftRoots_ = true;
+      all.push_back(r.release());
+    }
+    roots_.clear();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) destroyNow(**it);
+  }
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
   routines_.clear();
@@ -124,24 +151,49 @@ void Engine::registerSystemFactory(std::function<std::unique_ptr<EngineSystem>(E
 void Engine::indexTree(GameObject& object) {
   object.engine_ = this;
   object.sequence_ = nextSequence_++;
-  allObjects_.push_back(&object);
-  byTag_[object.tag_].push_back(&object);
-  byName_[object.name_].push_back(&object);
+  allObjects_.insert(object.sequence_, &object);
+  byTag_[object.tag_].insert(object.sequence_, &object);
+  byName_[object.name_].insert(object.sequence_, &object);
   for (auto& c : object.components_) {
     c->sequence_ = object.sequence_;
-    if (c->typeInfo().receivesCallbacks)
-      behaviours_[c->typeInfo().executionOrder].push_back(c.get());
+    registerBehaviour(*c);
   }
   for (auto& ch : object.children_) indexTree(*ch);
 }
 
+void Engine::registerBehaviour(Component& c) {
+  if (!c.typeInfo().receivesCallbacks || c.behaviourKey_) return;
+  c.behaviourKey_ = behaviourKey(c.typeInfo().executionOrder, nextBehaviour_++);
+  behaviours_.insert(c.behaviourKey_, &c);
+  refreshRunning(c);
+}
+
+// Puts a component in, or takes it out of, the per-frame lists of the callbacks its type has,
+// as it starts, shows, hides, turns on or off, or goes.
+void Engine::refreshRunning(Component& c) {
+  if (!c.behaviourKey_) return;
+  const bool runs = c.started_ && c.enabled_ && c.object_->shown_;
+  const std::uint8_t wanted = runs ? c.typeInfo().frameCallbacks : 0;
+  if (wanted == c.runningIn_) return;
+  for (int i = 0; i < 3; ++i) {
+    const std::uint8_t bit = kFrameCallbacks[i];
+    if ((wanted & bit) && !(c.runningIn_ & bit))
+      running_[i].insert(c.behaviourKey_, &c);
+    else if (!(wanted & bit) && (c.runningIn_ & bit))
+      running_[i].erase(c.behaviourKey_, &c);
+  }
+  c.runningIn_ = wanted;
+}
+
+std::size_t Engine::runningCount(FrameCallback kind) const { return running_[listOf(kind)].size(); }
+
 void Engine::unindexTree(GameObject& object) {
   for (auto& ch : object.children_) unindexTree(*ch);
-  eraseValue(allObjects_, &object);
+  allObjects_.erase(object.sequence_, &object);
   auto dropFrom = [&](auto& index, const std::string& key) {
     auto it = index.find(key);
     if (it == index.end()) return;
-    eraseValue(it->second, &object);
+    it->second.erase(object.sequence_, &object);
     if (it->second.empty()) index.erase(it);
   };
   dropFrom(byTag_, object.tag_);
@@ -159,7 +211,10 @@ void Engine::refreshShown(GameObject& object, std::vector<Component*>& woken,
   bool nowShown = object.active_ && parentShown && !object.isTemplate();
   if (nowShown != object.shown_) {
     object.shown_ = nowShown;
-    for (auto& c : object.components_) (nowShown ? woken : hidden).push_back(c.get());
+    for (auto& c : object.components_) {
+      (nowShown ? woken : hidden).push_back(c.get());
+      refreshRunning(*c);
+    }
   } else if (!nowShown) {
     return;  // stays hidden, and so does everything below it
   }
@@ -198,6 +253,7 @@ void Engine::applyActivation(GameObject& root) {
 void Engine::objectActivationChanged(GameObject& object) { applyActivation(object); }
 
 void Engine::componentEnabledChanged(Component& c) {
+  refreshRunning(c);
   if (!c.object_->shown_) return;
   if (c.enabled_) {
     std::vector<Component*> one{&c};
@@ -210,7 +266,7 @@ void Engine::componentEnabledChanged(Component& c) {
 
 void Engine::componentAdded(Component& c) {
   c.sequence_ = c.object_->sequence_;
-  if (c.typeInfo().receivesCallbacks) behaviours_[c.typeInfo().executionOrder].push_back(&c);
+  registerBehaviour(c);
   if (c.object_->shown_) {
     std::vector<Component*> one{&c};
     wakeAndShow(one);
@@ -219,15 +275,14 @@ void Engine::componentAdded(Component& c) {
 
 namespace {
 // Moves an object from one key's list to another's, keeping each list in creation order.
-void rekey(std::unordered_map<std::string, std::vector<GameObject*>>& index, GameObject& object,
+void rekey(std::unordered_map<std::string, SequencedList<GameObject>>& index, GameObject& object,
            const std::string& oldKey, const std::string& newKey) {
   auto it = index.find(oldKey);
-  if (it != index.end()) eraseValue(it->second, &object);
-  auto& list = index[newKey];
-  list.insert(
-      std::upper_bound(list.begin(), list.end(), &object,
-                       [](GameObject* a, GameObject* b) { return a->sequence() < b->sequence(); }),
-      &object);
+  if (it != index.end()) {
+    it->second.erase(object.sequence(), &object);
+    if (it->second.empty()) index.erase(it);
+  }
+  index[newKey].insert(object.sequence(), &object);
 }
 }  // namespace
 
@@ -291,9 +346,11 @@ void Engine::destroy(GameObject& object, float delaySeconds) {
     return;
   }
   if (object.destroyMarked_) return;
-  std::vector<GameObject*> tree;
-  collectTree(object, tree);
-  for (GameObject* o : tree) o->destroyMarked_ = true;
+  auto mark = [](auto& self, GameObject& o) -> void {
+    o.destroyMarked_ = true;
+    for (const auto& c : o.children_) self(self, *c);
+  };
+  mark(mark, object);
   destroyQueue_.push_back(&object);
 }
 
@@ -313,8 +370,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 GameObject* Engine::findWithTag(std::string_view tag) const {
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->shown_) return o;
+  for (const auto& e : it->second.entries())
+    if (e.item && e.item->shown_) return e.item;
   return nullptr;
 }
 
@@ -322,42 +379,64 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   auto it = byTag_.find(std::string(tag));
   if (it == byTag_.end()) return out;
-  for (GameObject* o : it->second)
-    if (o->shown_) out.push_back(o);
+  for (const auto& e : it->second.entries())
+    if (e.item && e.item->shown_) out.push_back(e.item);
   return out;
 }
 
 GameObject* Engine::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   if (it == byName_.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->shown_) return o;
+  for (const auto& e : it->second.entries())
+    if (e.item && e.item->shown_) return e.item;
   return nullptr;
 }
 
 GameObject* Engine::findAnyByName(std::string_view name) const {
   if (GameObject* shown = find(name)) return shown;
   auto it = byName_.find(std::string(name));
-  return (it == byName_.end() || it->second.empty()) ? nullptr : it->second.front();
+  if (it == byName_.end()) return nullptr;
+  for (const auto& e : it->second.entries())
+    if (e.item) return e.item;
+  return nullptr;
 }
 
 // --- Destruction ----------------------------------------------------------------------------
 
 void Engine::purgeComponent(Component& c) {
-  auto bucket = behaviours_.find(c.typeInfo().executionOrder);
-  if (bucket != behaviours_.end()) {
-    auto it = std::find(bucket->second.begin(), bucket->second.end(), &c);
-    if (it != bucket->second.end()) {
-      *it = nullptr;
-      ++deadBehaviours_;
-    }
+  if (c.behaviourKey_) {
+    c.started_ = false;  // out of the per-frame lists for good
+    refreshRunning(c);
+    behaviours_.erase(c.behaviourKey_, &c);
+    c.behaviourKey_ = 0;
   }
-  eraseValue(pendingStarts_, &c);
-  eraseValue(nestedStarts_, &c);
+  if (c.startQueued_) {
+    eraseValue(pendingStarts_, &c);
+    eraseValue(nestedStarts_, &c);
+  }
+  if (!c.hasTimers_) return;
   for (auto& r : routines_)
     if (r && r->owner == &c) r->stopped = true;
   for (auto& inv : invokes_)
     if (inv.target.get() == &c) inv.cancelled = true;
+}
+
+void Engine::destroyTrees(const std::vector<Ref<GameObject>>& trees) {
+  // The roots among them leave the root list in one pass, keeping the others' order; each is
+  // then freed by its own destroyNow, in the given order.
+  bool any = false;
+  for (const auto& ref : trees)
+    if (GameObject* o = ref.get(); o && !o->parent_ && !o->leftRoots_) {
+      o->leftRoots_ = true;
+      any = true;
+    }
+  if (any) {
+    for (auto& r : roots_)
+      if (r->leftRoots_) static_cast<void>(r.release());
+    std::erase_if(roots_, [](const std::unique_ptr<GameObject>& r) { return !r; });
+  }
+  for (const auto& ref : trees)
+    if (GameObject* o = ref.get()) destroyNow(*o);
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -378,14 +457,20 @@ void Engine::destroyNow(GameObject& object) {
     for (auto& c : o->components_) purgeComponent(*c);
   }
   // Routines end with their object: free their frames before the object goes.
-  for (auto& r : routines_)
-    if (r && r->stopped && !r->running && r->handle) {
-      r->handle.destroy();
-      r->handle = {};
-    }
+  bool timers = false;
+  for (GameObject* o : tree)
+    for (auto& c : o->components_) timers = timers || c->hasTimers_;
+  if (timers)
+    for (auto& r : routines_)
+      if (r && r->stopped && !r->running && r->handle) {
+        r->handle.destroy();
+        r->handle = {};
+      }
   unindexTree(object);
   std::unique_ptr<GameObject> owned;
-  if (object.parent_) {
+  if (object.leftRoots_) {
+    owned.reset(&object);  // a teardown took it out of the root list
+  } else if (object.parent_) {
     auto& list = object.parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
     if (it != list.end()) {
@@ -423,8 +508,7 @@ void Engine::processDestroys() {
     std::vector<Ref<GameObject>> batch;
     for (GameObject* o : destroyQueue_) batch.emplace_back(o);
     destroyQueue_.clear();
-    for (auto& ref : batch)
-      if (GameObject* o = ref.get()) destroyNow(*o);
+    destroyTrees(batch);
   }
 
   std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
@@ -435,10 +519,6 @@ void Engine::processDestroys() {
     return !r->handle;
   });
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
-  if (deadBehaviours_ > 0) {
-    for (auto& [order, list] : behaviours_) eraseValue(list, static_cast<Component*>(nullptr));
-    deadBehaviours_ = 0;
-  }
 }
 
 // --- Routines and delayed calls -------------------------------------------------------------
@@ -451,6 +531,7 @@ void Engine::beginWait(WaitState& wait) const {
 RoutineId Engine::startRoutine(Component& owner, Routine routine) {
   Routine::Handle h = routine.release();
   if (!h) return 0;
+  owner.hasTimers_ = true;
   auto entry = std::make_unique<RoutineEntry>();
   entry->id = nextRoutineId_++;
   entry->handle = h;
@@ -522,6 +603,7 @@ void Engine::runRoutines() {
 
 void Engine::invoke(Component& owner, std::string_view operation, float delaySeconds,
                     float repeatSeconds) {
+  owner.hasTimers_ = true;
   InvokeEntry e;
   e.target = &owner;
   e.name = std::string(operation);
@@ -637,8 +719,7 @@ void Engine::unloadScene() {
   std::vector<Ref<GameObject>> doomed;
   for (auto& r : roots_)
     if (!r->persistent_) doomed.emplace_back(r.get());
-  for (auto& ref : doomed)
-    if (GameObject* o = ref.get()) destroyNow(*o);
+  destroyTrees(doomed);
   destroyQueue_.clear();
 }
 
@@ -686,12 +767,8 @@ void Engine::advanceAsyncLoad() {
 // --- The frame ------------------------------------------------------------------------------
 
 template <class Fn>
-void Engine::forEachRunning(Fn&& fn) {
-  for (auto& [order, list] : behaviours_)
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      Component* c = list[i];
-      if (c && c->started_ && c->enabled_ && c->object_->shown_) fn(*c);
-    }
+void Engine::forEachRunning(FrameCallback kind, Fn&& fn) {
+  running_[listOf(kind)].forEach(fn);
 }
 
 void Engine::queueStart(Component& c) {
@@ -703,6 +780,7 @@ void Engine::startOne(Component& c) {
   c.startQueued_ = false;
   if (c.started_ || !c.enabled_ || !c.object_->shown_) return;
   c.started_ = true;
+  refreshRunning(c);
   ++startDepth_;
   c.start();
   --startDepth_;
@@ -737,7 +815,7 @@ void Engine::runFixedSteps() {
     time_.inFixedStep = true;
     time_.deltaTime = step;
     time_.fixedTime += step;
-    forEachRunning([](Component& c) { c.fixedUpdate(); });
+    forEachRunning(kFixedUpdateCallback, [](Component& c) { c.fixedUpdate(); });
     for (auto& s : systems_) s->fixedStep(step);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -758,11 +836,11 @@ void Engine::runFrame(double unscaledDeltaSeconds) {
   input_->dispatch(dt);
   runStartPhase();
   runFixedSteps();
-  forEachRunning([](Component& c) { c.update(); });
+  forEachRunning(kUpdateCallback, [](Component& c) { c.update(); });
   runRoutines();
   runInvokes();
   for (auto& s : systems_) s->animate(time_.deltaTime, time_.unscaledDeltaTime);
-  forEachRunning([](Component& c) { c.lateUpdate(); });
+  forEachRunning(kLateUpdateCallback, [](Component& c) { c.lateUpdate(); });
   for (auto& s : systems_) s->render();
   processDestroys();
   advanceAsyncLoad();

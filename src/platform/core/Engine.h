@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SequencedList.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Value.h"
@@ -32,6 +33,7 @@ class Network;
 class Input;
 class ContentLibrary;
 struct TypeInfo;
+enum FrameCallback : std::uint8_t;
 
 // A subsystem that takes part in the frame (physics, animation, audio, drawing).
 class EngineSystem {
@@ -114,17 +116,18 @@ class Engine {
   GameObject* findAnyByName(std::string_view name) const;
   template <class T>
   T* findObjectOfType() const {
-    for (const auto& [order, list] : behaviours_)
-      for (Component* c : list)
-        if (c && c->gameObject().isShown())
-          if (auto* t = dynamic_cast<T*>(c)) return t;
-    for (GameObject* o : allObjects_)
-      if (o->isShown())
-        if (auto* t = o->getComponent<T>()) return t;
+    for (const auto& e : behaviours_.entries())
+      if (e.item && e.item->gameObject().isShown())
+        if (auto* t = dynamic_cast<T*>(e.item)) return t;
+    for (const auto& e : allObjects_.entries())
+      if (e.item && e.item->isShown())
+        if (auto* t = e.item->getComponent<T>()) return t;
     return nullptr;
   }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   std::size_t objectCount() const { return allObjects_.size(); }
+  // Components whose per-frame callback of that kind runs this frame (tools and tests).
+  std::size_t runningCount(FrameCallback kind) const;
 
   // --- Scenes ---------------------------------------------------------------------------
   const std::vector<std::string>& buildList() const;
@@ -191,11 +194,15 @@ class Engine {
   void runStartPhase();
   void runFixedSteps();
   template <class Fn>
-  void forEachRunning(Fn&& fn);
+  void forEachRunning(FrameCallback kind, Fn&& fn);
+  void registerBehaviour(Component& component);
+  void refreshRunning(Component& component);
   void runRoutines();
   void runInvokes();
   void processDestroys();
   void destroyNow(GameObject& object);
+  // Destroys the trees in order; the roots among them leave the root list in one pass.
+  void destroyTrees(const std::vector<Ref<GameObject>>& trees);
   void purgeComponent(Component& component);
   void switchScene(const std::string& name);
   void unloadScene();
@@ -212,11 +219,16 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<GameObject*> allObjects_;  // every object in the engine, in creation order
-  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-  std::map<int, std::vector<Component*>> behaviours_;  // by execution order, then creation
-  std::size_t deadBehaviours_ = 0;
+  // Every object in the engine, keyed by creation sequence.
+  SequencedList<GameObject> allObjects_;
+  std::unordered_map<std::string, SequencedList<GameObject>> byTag_;
+  std::unordered_map<std::string, SequencedList<GameObject>> byName_;
+  // Components with callbacks, by execution order then creation (Component::behaviourKey_).
+  SequencedList<Component> behaviours_;
+  // Per frame callback (fixed step, frame, late frame): the started, enabled, shown components
+  // whose type overrides it, in the same order.
+  SequencedList<Component> running_[3];
+  std::uint32_t nextBehaviour_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> nestedStarts_;
   int startDepth_ = 0;

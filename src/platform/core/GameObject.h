@@ -127,6 +127,7 @@ class GameObject : public Tracked {
   bool shown_ = false;
   bool destroyMarked_ = false;
   bool persistent_ = false;
+  bool leftRoots_ = false;  // taken out of the root list by a teardown, freed by it
   GameObject* parent_ = nullptr;
   Engine* engine_ = nullptr;
   Transform* transform_ = nullptr;

@@ -5,6 +5,7 @@
 // Registrar (see Registrar.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,12 +123,22 @@ struct StaticInfo {
   Place place;
 };
 
+// The per-frame callbacks a component type may override.
+enum FrameCallback : std::uint8_t {
+  kFixedUpdateCallback = 1,
+  kUpdateCallback = 2,
+  kLateUpdateCallback = 4,
+  kAllFrameCallbacks = 7,
+};
+
 struct TypeInfo {
   std::string name;
   std::type_index cppType = typeid(void);
   std::type_index baseCppType = typeid(void);
   int executionOrder = 0;
   bool receivesCallbacks = true;
+  // FrameCallback bits of the ones the type overrides: the frame walks only those components.
+  std::uint8_t frameCallbacks = kAllFrameCallbacks;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;

@@ -165,9 +165,21 @@ class Registrar {
   TypeInfo& info_;
 };
 
+// A type overrides a callback when the member it names is no longer Component's own.
+template <class T>
+constexpr std::uint8_t FrameCallbacksOf() {
+  using Hook = void (Component::*)();
+  std::uint8_t bits = 0;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Hook>) bits |= kFixedUpdateCallback;
+  if constexpr (!std::is_same_v<decltype(&T::update), Hook>) bits |= kUpdateCallback;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Hook>) bits |= kLateUpdateCallback;
+  return bits;
+}
+
 template <class T>
 bool RegisterComponent(const char* name, void (*describe)(Registrar<T>&)) {
   TypeInfo& info = Registry::get().add(name, std::type_index(typeid(T)));
+  info.frameCallbacks = FrameCallbacksOf<T>();
   const TypeInfo* described = &info;
   info.create = [described] {
     auto made = std::unique_ptr<Component>(new T());

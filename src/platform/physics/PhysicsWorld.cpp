@@ -100,6 +100,14 @@ struct BodyRecord {
   b2Vec2 velocityBeforeMove;
 };
 
+// The local pose of one object between a collider and the top of its tree, as last read.
+struct PoseSnapshot {
+  const GameObject* object = nullptr;
+  Vec3 position;
+  float rotation = 0;
+  Vec3 scale;
+};
+
 struct ColliderRecord {
   Collider2D* component = nullptr;
   Ref<Collider2D> alive;
@@ -111,6 +119,54 @@ struct ColliderRecord {
   b2Fixture* fixture = nullptr;
   ColliderShape shape;
   bool needsAttach = false;  // its body went: attach again at the next sync
+  // What the fixture was last made from. While none of it changes, neither do the owner, the
+  // shape in the body's frame nor the static body's pose, and the sync skips the collider.
+  const CircleCollider2D* circle = nullptr;
+  const BoxCollider2D* box = nullptr;
+  std::vector<PoseSnapshot> chain;  // the collider's object, then its parents to the top
+  std::size_t ownerDepth = 0;       // chain index of the owner (chain size when static)
+  std::uint64_t bodiesVersion = 0;  // the world's body list as it was then
+  Vec2 offset;
+  Vec2 size;
+  float radius = 0;
+  float friction = -1;
+  float bounciness = -1;
+  bool valid = false;
+
+  // Remembers the chain and shape inputs as they are now.
+  void remember(std::uint64_t version) {
+    const Collider2D& c = *component;
+    chain.clear();
+    ownerDepth = 0;
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+      const Transform& t = o->transform();
+      if (owner && o == &owner->gameObject()) ownerDepth = chain.size();
+      chain.push_back({o, t.localPosition, t.localRotation, t.localScale});
+    }
+    if (!owner) ownerDepth = chain.size();
+    bodiesVersion = version;
+    offset = c.offset;
+    if (circle) radius = circle->radius;
+    if (box) size = box->size;
+    valid = true;
+  }
+
+  // True when nothing the fixture was made from has changed. Positions at and above the owner
+  // move the body, not the fixture; rotations and scales there still shape it.
+  bool unchanged(std::uint64_t version) const {
+    const Collider2D& c = *component;
+    if (!valid || version != bodiesVersion || c.offset != offset) return false;
+    if ((circle && circle->radius != radius) || (box && box->size != size)) return false;
+    std::size_t i = 0;
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent(), ++i) {
+      if (i >= chain.size() || chain[i].object != o) return false;
+      const Transform& t = o->transform();
+      const PoseSnapshot& s = chain[i];
+      if (t.localRotation != s.rotation || t.localScale != s.scale) return false;
+      if (i < ownerDepth && t.localPosition != s.position) return false;
+    }
+    return i == chain.size();
+  }
 };
 
 class ContactCollector : public b2ContactListener {
@@ -153,6 +209,7 @@ struct PhysicsWorld::Impl {
   ContactCollector collector;
   std::vector<std::unique_ptr<BodyRecord>> bodies;         // in creation order
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // in creation order
+  std::uint64_t bodiesVersion = 0;  // counts bodies made and removed: owners may have changed
 
   BodyRecord* find(const Rigidbody2D& rb) {
     for (auto& r : bodies)
@@ -202,6 +259,7 @@ BodyRecord& PhysicsWorld::Impl::createBody(Rigidbody2D& rb) {
   rec->lastPosition = p.xy();
   rec->lastRotation = r;
   PhysicsWorld::bodyHandle(rb) = rec->body;
+  ++bodiesVersion;
   BodyRecord& out = *rec;
   bodies.push_back(std::move(rec));
   applyMass(out);
@@ -228,6 +286,7 @@ void PhysicsWorld::Impl::destroyBody(Rigidbody2D& rb) {
   world.DestroyBody((*it)->body);
   PhysicsWorld::bodyHandle(rb) = nullptr;
   bodies.erase(it);
+  ++bodiesVersion;
 }
 
 void PhysicsWorld::Impl::applySettings(BodyRecord& r) {
@@ -309,6 +368,9 @@ void PhysicsWorld::Impl::attach(ColliderRecord& r) {
     // The body's own wake may come after its colliders' in the same batch.
     if (!ownerRecord) ownerRecord = &createBody(*owner);
   }
+  r.circle = dynamic_cast<const CircleCollider2D*>(&c);
+  r.box = dynamic_cast<const BoxCollider2D*>(&c);
+  r.valid = false;
   Vec2 origin;
   float rotation = 0;
   const Transform& frame = owner ? owner->transform() : c.transform();
@@ -350,6 +412,9 @@ void PhysicsWorld::Impl::attach(ColliderRecord& r) {
   r.body = body;
   r.owner = owner;
   r.shape = shape;
+  r.friction = c.friction;
+  r.bounciness = c.bounciness;
+  r.remember(bodiesVersion);
   PhysicsWorld::setAttached(c, true);
   if (ownerRecord) ownerRecord->massDirty = true;
 }
@@ -366,6 +431,7 @@ void PhysicsWorld::Impl::detach(ColliderRecord& r) {
   r.staticBody = nullptr;
   r.body = nullptr;
   r.owner = nullptr;
+  r.valid = false;
   if (r.alive) PhysicsWorld::setAttached(*r.component, false);
 }
 
@@ -379,6 +445,21 @@ void PhysicsWorld::Impl::syncColliders() {
       if (r.needsAttach) attach(r);
       continue;
     }
+    if (r.fixture->IsSensor() != c.isTrigger) {
+      r.fixture->SetSensor(c.isTrigger);
+      r.fixture->SetDensity(c.isTrigger ? 0.0f : 1.0f);
+      if (r.owner)
+        if (BodyRecord* br = find(*r.owner)) br->massDirty = true;
+    }
+    if (c.friction != r.friction) {
+      r.fixture->SetFriction(std::max(0.0f, c.friction));
+      r.friction = c.friction;
+    }
+    if (c.bounciness != r.bounciness) {
+      r.fixture->SetRestitution(std::max(0.0f, c.bounciness));
+      r.bounciness = c.bounciness;
+    }
+    if (r.unchanged(bodiesVersion)) continue;
     Rigidbody2D* owner = nearestBody(c);
     if (owner != r.owner) {  // moved under another body, or its body came or went
       detach(r);
@@ -406,15 +487,9 @@ void PhysicsWorld::Impl::syncColliders() {
       if (std::find(moved.begin(), moved.end(), r.body) == moved.end()) moved.push_back(r.body);
       massChanged = !r.fixture->IsSensor();
     }
-    if (r.fixture->IsSensor() != c.isTrigger) {
-      r.fixture->SetSensor(c.isTrigger);
-      r.fixture->SetDensity(c.isTrigger ? 0.0f : 1.0f);
-      massChanged = true;
-    }
-    r.fixture->SetFriction(std::max(0.0f, c.friction));
-    r.fixture->SetRestitution(std::max(0.0f, c.bounciness));
     if (massChanged && owner)
       if (BodyRecord* br = find(*owner)) br->massDirty = true;
+    r.remember(bodiesVersion);
   }
   for (b2Body* b : moved) b->SetTransform(b->GetPosition(), b->GetAngle());
 }
@@ -485,6 +560,7 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::objectDestroyed(GameObject& object) {
+  if (impl_->bodies.empty() && impl_->colliders.empty()) return;
   for (const auto& c : object.components()) {
     if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) removeBody(*rb);
     if (auto* col = dynamic_cast<Collider2D*>(c.get())) removeCollider(*col);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 namespace aloft {
@@ -206,10 +205,12 @@ void Raster::draw(const std::vector<RasterOp>& ops, float scale, Vec2 offset, in
         maskIn(op, top, end);
     }
   };
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < bands; ++i) helpers.emplace_back(band, i);
-  band(0);
-  for (auto& t : helpers) t.join();
+  if (bands == 1) {
+    band(0);
+    return;
+  }
+  if (!pool_ || pool_->workers() < bands - 1) pool_ = std::make_unique<BandPool>(bands - 1);
+  pool_->run(bands, band);
 }
 
 }  // namespace aloft

@@ -5,9 +5,11 @@
 // (the software renderer); spans of one colour are filled directly.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/BandPool.h"
 #include "platform/render/DrawList.h"
 
 namespace aloft {
@@ -41,7 +43,8 @@ class Raster {
   void mask(const std::uint8_t* coverage, int maskWidth, int maskHeight, int pitch, int x, int y,
             Color colour);
   // A whole frame, in order, split into bands of rows drawn by `threads` threads at once (each
-  // band sees every step, so the result is the same as drawing them one by one).
+  // band sees every step, so the result is the same as drawing them one by one). The helper
+  // threads are kept between frames and end with the raster.
   void draw(const std::vector<RasterOp>& ops, float scale, Vec2 offset, int threads);
 
  private:
@@ -54,6 +57,7 @@ class Raster {
   int w_ = 0, h_ = 0, pitch_ = 0;
   std::vector<std::uint32_t> px_;
   std::uint32_t* data_ = nullptr;
+  std::unique_ptr<BandPool> pool_;
 };
 
 }  // namespace aloft

@@ -1,8 +1,11 @@
 // The software rasteriser: coverage, the shared-edge rule, gradients, clipping and text masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
 
+#include "platform/render/BandPool.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Raster.h"
@@ -105,6 +108,38 @@ TEST(Raster, TextMaskBlendsItsColourByCoverageAndClipsAtTheEdges) {
   EXPECT_NEAR(Red(At(r, 3, 0)), 128, 1);
   EXPECT_EQ(At(r, 0, 0), 0xFF000000u);
   EXPECT_EQ(At(r, 3, 1), 0xFFFFFFFFu);
+}
+
+TEST(Raster, BandsDrawnByKeptThreadsMatchOneThreadFrameAfterFrame) {
+  const auto shapes = Draw([](Painter& p) {
+    p.circle({40, 30}, 25, Color{1, 0, 0, 0.5f});
+    p.rect({10, 5}, {50, 40}, Color{0, 1, 0, 0.5f});
+  });
+  RasterOp op;
+  op.triangles = &shapes;
+  const std::vector<RasterOp> ops{op};
+  Raster one, banded;
+  one.resize(80, 64);
+  banded.resize(80, 64);
+  one.clear(Color{0, 0, 0, 1});
+  one.draw(ops, 1, {0, 0}, 1);
+  // Several frames, with fewer and more bands than before: the same picture each time.
+  for (int threads : {4, 4, 2, 6, 3}) {
+    banded.clear(Color{0, 0, 0, 1});
+    banded.draw(ops, 1, {0, 0}, threads);
+    ASSERT_TRUE(std::equal(one.pixels(), one.pixels() + 80 * 64, banded.pixels())) << threads;
+  }
+}
+
+TEST(BandPool, RunsEveryBandOnceAndEndsCleanly) {
+  for (int workers : {0, 1, 3}) {
+    BandPool pool(workers);
+    for (int count : {1, 2, 4, 7}) {
+      std::vector<std::atomic<int>> ran(count);
+      pool.run(count, [&](int i) { ++ran[i]; });
+      for (int i = 0; i < count; ++i) EXPECT_EQ(ran[i], 1) << workers << " " << count << " " << i;
+    }
+  }
 }
 
 TEST(Painter, TriangulatesConcavePolygonsInEitherWinding) {

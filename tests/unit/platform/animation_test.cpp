@@ -188,6 +188,38 @@ TEST_F(AnimationTest, TriggersWaitForTheTransitionThatUsesThem) {
   EXPECT_NEAR(a.stateTime(), kFrame, 1e-6);
 }
 
+TEST_F(AnimationTest, ParameterIdsSteerLikeNamesAndFallBackLikeThem) {
+  controller("loco", kLocomotion);
+  GameObject* o = nullptr;
+  Animator& a = animated("loco", &o);
+  const int speed = Animator::parameterId("Speed");
+  EXPECT_EQ(Animator::parameterId("Speed"), speed);  // one id per name, for every animator
+  EXPECT_NE(Animator::parameterId("IsFlying"), speed);
+  EXPECT_EQ(Animator::parameterName(speed), "Speed");
+  a.setInteger(speed, 3);  // before the controller is there: kept and carried over
+  o->setActive(true);
+  EXPECT_EQ(a.getInteger("Speed"), 3);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(a.currentState(), "run");
+  a.setInteger(speed, 0);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(a.currentState(), "idel");
+  // The wrong kind is left as it was, an unknown name is kept, both warned about once.
+  captureWarnings();
+  a.setBool(speed, true);
+  EXPECT_EQ(a.getInteger(speed), 0);
+  const int loose = Animator::parameterId("notDeclared");
+  a.setFloat(loose, 2.5f);
+  a.setFloat(loose, 1.5f);
+  EXPECT_EQ(a.getFloat(loose), 1.5f);
+  EXPECT_EQ(a.getFloat("notDeclared"), 1.5f);
+  EXPECT_EQ(logged.size(), 2u);
+  a.setTrigger(Animator::parameterId("attack"));
+  EXPECT_TRUE(a.getBool("attack"));
+  a.resetTrigger(Animator::parameterId("attack"));
+  EXPECT_FALSE(a.getBool("attack"));
+}
+
 TEST_F(AnimationTest, AnyStateTransitionsComeFirstAndDoNotRestartTheirOwnState) {
   controller("loco", kLocomotion);
   GameObject* o = nullptr;
