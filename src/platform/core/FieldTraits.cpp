@@ -9,7 +9,10 @@ namespace aloft {
 
 std::string DescribeJson(const nlohmann::json& j) {
   std::string text = j.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  if (text.size() > 40) {
+    text.resize(37);
+    text += "...";
+  }
   const char* kind = j.is_null()      ? "null"
                      : j.is_boolean() ? "a boolean"
                      : j.is_number()  ? "a number"
