@@ -21,6 +21,7 @@ PLAY_PACKAGES=(
   libsdl2-ttf-dev
   nlohmann-json3-dev
   libcli11-dev
+  libpng-dev  # screenshots are written compressed
   fonts-dejavu-core
   # Configuring any preset looks for GoogleTest and Google Benchmark (tests/ and bench/ are always
   # configured), so the game's build needs them too.

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   aloft::RgbImage img;
   std::string error;
-  if (!aloft::DecodeStoredPng(bytes, img, error)) {
+  if (!aloft::DecodePng(bytes, img, error)) {
     std::fprintf(stderr, "%s: %s\n", picture.c_str(), error.c_str());
     return 1;
   }

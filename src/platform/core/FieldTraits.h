@@ -6,11 +6,15 @@
 // Supported: bool, int, std::int64_t, float, double, std::string, Vec2, Vec3, Color,
 // Ref<GameObject>, Ref<T> for components, named assets (types with kAssetKind and `name`),
 // records (types with a static describeRecord), std::vector<T> and Array<T> of those.
+//
+// Every component file includes this header, so it sees JSON only as a forward declaration:
+// the parts that look inside a JSON value are compiled once, in FieldTraits.cpp.
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,6 +28,7 @@
 namespace aloft {
 
 std::string DescribeJson(const nlohmann::json& j);
+bool IsJsonNull(const nlohmann::json& j);
 
 template <class T, class Enable = void>
 struct FieldTraits;  // no definition: the type cannot be a described field
@@ -36,10 +41,7 @@ const TypeOps& OpsOf();
 template <>
 struct FieldTraits<bool> {
   static std::string name() { return "bool"; }
-  static void fromJson(bool& v, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_boolean()) r.fail("expected true or false, got " + DescribeJson(j));
-    v = j.get<bool>();
-  }
+  static void fromJson(bool& v, const nlohmann::json& j, ContentReader& r);
   static bool get(const bool& v, Value& out) {
     out = v;
     return true;
@@ -58,11 +60,7 @@ struct FieldTraits<I, std::enable_if_t<std::is_same_v<I, int> || std::is_same_v<
     return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
            d <= static_cast<double>(std::numeric_limits<I>::max());
   }
-  static void fromJson(I& v, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_number() || !fits(j.get<double>()))
-      r.fail("expected a whole number, got " + DescribeJson(j));
-    v = static_cast<I>(j.get<double>());
-  }
+  static void fromJson(I& v, const nlohmann::json& j, ContentReader& r);  // int and int64 only
   static bool get(const I& v, Value& out) {
     out = static_cast<double>(v);
     return true;
@@ -77,10 +75,7 @@ struct FieldTraits<I, std::enable_if_t<std::is_same_v<I, int> || std::is_same_v<
 template <class F>
 struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
   static std::string name() { return sizeof(F) == 4 ? "float" : "double"; }
-  static void fromJson(F& v, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_number()) r.fail("expected a number, got " + DescribeJson(j));
-    v = j.get<F>();
-  }
+  static void fromJson(F& v, const nlohmann::json& j, ContentReader& r);  // float and double only
   static bool get(const F& v, Value& out) {
     out = static_cast<double>(v);
     return true;
@@ -95,10 +90,7 @@ struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 template <>
 struct FieldTraits<std::string> {
   static std::string name() { return "string"; }
-  static void fromJson(std::string& v, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_string()) r.fail("expected a text, got " + DescribeJson(j));
-    v = j.get<std::string>();
-  }
+  static void fromJson(std::string& v, const nlohmann::json& j, ContentReader& r);
   static bool get(const std::string& v, Value& out) {
     out = v;
     return true;
@@ -114,29 +106,7 @@ struct FieldTraits<std::string> {
 
 template <class S, class P>
 struct VectorLikeTraits {
-  static void fromJson(S& v, const nlohmann::json& j, ContentReader& r) {
-    float* parts[4] = {};
-    int n = P::parts(v, parts);
-    if (j.is_array()) {
-      if (j.size() < 2 || static_cast<int>(j.size()) > n)
-        r.fail("expected up to " + std::to_string(n) + " numbers, got " + DescribeJson(j));
-      for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) r.fail("expected numbers, got " + DescribeJson(j));
-        *parts[i] = j[i].get<float>();
-      }
-      return;
-    }
-    if (j.is_object()) {
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        float* slot = P::partByName(v, it.key());
-        if (!slot) r.fail("unknown member '" + it.key() + "'");
-        if (!it.value().is_number()) r.fail("expected a number for '" + it.key() + "'");
-        *slot = it.value().get<float>();
-      }
-      return;
-    }
-    r.fail("expected a list of numbers, got " + DescribeJson(j));
-  }
+  static void fromJson(S& v, const nlohmann::json& j, ContentReader& r);  // Vec2, Vec3, Color
   static Place member(S& v, std::string_view n) {
     float* slot = P::partByName(v, n);
     return slot ? Place{slot, &OpsOf<float>()} : Place{};
@@ -197,14 +167,7 @@ struct FieldTraits<Color> : VectorLikeTraits<Color, ColorParts> {
 template <>
 struct FieldTraits<Ref<GameObject>> {
   static std::string name() { return "object reference"; }
-  static void fromJson(Ref<GameObject>& v, const nlohmann::json& j, ContentReader& r) {
-    v.reset();
-    if (j.is_null()) return;
-    r.deferReference(j, [&v](GameObject* o) {
-      v.reset(o);
-      return std::string();
-    });
-  }
+  static void fromJson(Ref<GameObject>& v, const nlohmann::json& j, ContentReader& r);
   static void copy(Ref<GameObject>& d, const Ref<GameObject>& s, const CopyContext& ctx) {
     d.reset(s.get() ? ctx.mapObject(s.get()) : nullptr);
   }
@@ -218,7 +181,7 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static std::string name() { return "reference to " + ComponentTypeName(typeid(T)); }
   static void fromJson(Ref<T>& v, const nlohmann::json& j, ContentReader& r) {
     v.reset();
-    if (j.is_null()) return;
+    if (IsJsonNull(j)) return;
     r.deferReference(j, [&v](GameObject* o) {
       T* c = o->getComponent<T>();
       if (!c) return "object '" + o->name() + "' has no " + ComponentTypeName(typeid(T));
@@ -237,18 +200,15 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 // --- Named assets: sprites, clips, fonts (kept by name) -------------------------------------
 
+// Null clears the name; otherwise a text, checked against the names known for `kind`.
+void ReadAssetName(std::string& name, const char* kind, const nlohmann::json& j, ContentReader& r);
+
 template <class A>
 struct FieldTraits<A,
                    std::enable_if_t<std::is_same_v<decltype(A::kAssetKind), const char* const>>> {
   static std::string name() { return A::kAssetKind; }
   static void fromJson(A& v, const nlohmann::json& j, ContentReader& r) {
-    if (j.is_null()) {
-      v.name.clear();
-      return;
-    }
-    if (!j.is_string()) r.fail(std::string("expected the name of a ") + A::kAssetKind);
-    v.name = j.get<std::string>();
-    r.checkAsset(A::kAssetKind, v.name);
+    ReadAssetName(v.name, A::kAssetKind, j, r);
   }
   static bool get(const A& v, Value& out) {
     out = v.name;
@@ -289,6 +249,10 @@ class RecordRegistrar {
   std::vector<RecordField>& out_;
 };
 
+// Sets the members named in the JSON object `j`; any other name fails.
+void ReadRecord(void* record, const std::vector<RecordField>& fields, const nlohmann::json& j,
+                ContentReader& r);
+
 template <class R>
 const std::vector<RecordField>& RecordFieldsOf() {
   static const std::vector<RecordField> fields = [] {
@@ -304,16 +268,7 @@ template <class R>
 struct FieldTraits<R, std::void_t<decltype(&R::describeRecord)>> {
   static std::string name() { return "record"; }
   static void fromJson(R& v, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_object()) r.fail("expected an object, got " + DescribeJson(j));
-    const auto& fields = RecordFieldsOf<R>();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const RecordField* f = nullptr;
-      for (const auto& rf : fields)
-        if (rf.name == it.key()) f = &rf;
-      ReaderScope scope(r, it.key());
-      if (!f) r.fail("unknown member '" + it.key() + "'");
-      f->ops->fromJson(f->address(&v), it.value(), r);
-    }
+    ReadRecord(&v, RecordFieldsOf<R>(), j, r);
   }
   static void copy(R& d, const R& s, const CopyContext& ctx) {
     for (const auto& f : RecordFieldsOf<R>())
@@ -328,20 +283,24 @@ struct FieldTraits<R, std::void_t<decltype(&R::describeRecord)>> {
 
 // --- Arrays ---------------------------------------------------------------------------------
 
+// The length of the JSON list `j`; anything but a list fails.
+std::size_t JsonListLength(const nlohmann::json& j, ContentReader& r);
+const nlohmann::json& JsonListItem(const nlohmann::json& j, std::size_t index);
+
 template <class Vec, class E>
 struct SequenceTraits {
   static void fromJson(Vec& v, const nlohmann::json& j, ContentReader& r, std::vector<E>& items) {
-    if (!j.is_array()) r.fail("expected a list, got " + DescribeJson(j));
+    const std::size_t n = JsonListLength(j, r);
     items.clear();
-    items.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
+    items.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
       ReaderScope scope(r, std::to_string(i));
       if constexpr (std::is_same_v<E, bool>) {
         bool b = false;
-        FieldTraits<bool>::fromJson(b, j[i], r);
+        FieldTraits<bool>::fromJson(b, JsonListItem(j, i), r);
         items[i] = b;
       } else {
-        FieldTraits<E>::fromJson(items[i], j[i], r);
+        FieldTraits<E>::fromJson(items[i], JsonListItem(j, i), r);
       }
     }
   }
@@ -372,7 +331,7 @@ template <class E>
 struct FieldTraits<Array<E>> {
   static std::string name() { return "array of " + FieldTraits<E>::name(); }
   static void fromJson(Array<E>& v, const nlohmann::json& j, ContentReader& r) {
-    if (j.is_null()) {
+    if (IsJsonNull(j)) {
       v = Array<E>();
       return;
     }

@@ -2,6 +2,8 @@
 // How a button binding is read from content and copied into template copies; shared by every
 // component with a list of bindings (buttons, scroll views).
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"

@@ -1,5 +1,7 @@
 #include "platform/ui/DropDown.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"

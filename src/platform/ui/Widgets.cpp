@@ -1,5 +1,7 @@
 #include "platform/ui/Widgets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -33,7 +33,7 @@ std::string Lower(std::string s) {
 }
 
 std::string ReadAsset(const std::string& relative) {
-  std::ifstream in(std::string(ALOFT_SOURCE_DIR) + "/assets/" + relative);
+  std::ifstream in(ALOFT_SOURCE_DIR "/assets/" + relative);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
