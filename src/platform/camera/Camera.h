@@ -65,7 +65,7 @@ class VirtualCamera : public Component {
  private:
   void framing(Vec2& centre, float& size) const;
   // `centre` moved the least that keeps the followed target framingMargin inside the open band
-  // of a view `size` high (half height); unchanged unless two different targets are framed.
+  // of a view of half height `size`; unchanged unless two different targets are framed.
   Vec2 keepFollowInside(Vec2 centre, float size) const;
   Vec3 state_;
   Vec3 pose_;  // damped position, without noise
