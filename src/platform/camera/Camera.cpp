@@ -61,6 +61,9 @@ void VirtualCamera::framing(Vec2& centre, float& size) const {
     size = Clamp(needed, orthographicSize, std::max(orthographicSize, maxOrthographicSize));
     // Centre the open band, not the whole view, on the targets.
     centre.y += size * (top - bottom);
+    // Too far apart for the widest framing: the followed target stays in, and the view leans
+    // as far toward the looked-at one as that allows.
+    centre = keepFollowInside(centre, size);
   } else if (f) {
     centre = f->position().xy();
   } else if (l) {
@@ -68,6 +71,23 @@ void VirtualCamera::framing(Vec2& centre, float& size) const {
   } else {
     centre = transform().position().xy();
   }
+}
+
+Vec2 VirtualCamera::keepFollowInside(Vec2 centre, float size) const {
+  Transform* f = follow.get();
+  if (!f || !frameBoth || !lookAt.get() || lookAt.get() == f) return centre;
+  const Vec2 p = f->position().xy();
+  const float top = Clamp01(clearTop), bottom = Clamp01(clearBottom);
+  // The view's centre may sit anywhere that leaves `p` framingMargin inside the open band; where
+  // the band is narrower than two margins, it is centred on `p`.
+  auto clampAxis = [](float c, float lo, float hi) {
+    return lo <= hi ? Clamp(c, lo, hi) : (lo + hi) * 0.5f;
+  };
+  const float halfW = size * kViewAspect;
+  centre.x = clampAxis(centre.x, p.x + framingMargin - halfW, p.x - framingMargin + halfW);
+  centre.y = clampAxis(centre.y, p.y + framingMargin - size * (1 - 2 * top),
+                       p.y - framingMargin + size * (1 - 2 * bottom));
+  return centre;
 }
 
 void VirtualCamera::lateUpdate() {
@@ -86,6 +106,13 @@ void VirtualCamera::lateUpdate() {
     float k = 1 - std::exp(-3.0f * dt / damping);
     pose_ = Lerp(pose_, target, k);
     size_ = Lerp(size_, size, k);
+    // A fast flight must not leave the followed target behind the lagging view.
+    if (follow.get() || lookAt.get()) {
+      const Vec2 offset = followOffset.xy();
+      const Vec2 kept = keepFollowInside(pose_.xy() - offset, size_) + offset;
+      pose_.x = kept.x;
+      pose_.y = kept.y;
+    }
   }
   // The rig moves the virtual camera's own object; noise shakes only what is drawn.
   if (follow.get() || lookAt.get()) transform().setPosition(pose_);

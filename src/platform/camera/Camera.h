@@ -46,6 +46,8 @@ class VirtualCamera : public Component {
   float maxOrthographicSize = 9;
   // Shares of the view's height kept clear of both targets at the top and the bottom (where a
   // HUD and on-screen controls sit); the framing widens and shifts so both stay in the rest.
+  // When they are too far apart even for the widest framing, the followed target is kept in
+  // and the view leans toward the looked-at one.
   float clearTop = 0;
   float clearBottom = 0;
 
@@ -62,6 +64,9 @@ class VirtualCamera : public Component {
 
  private:
   void framing(Vec2& centre, float& size) const;
+  // `centre` moved the least that keeps the followed target framingMargin inside the open band
+  // of a view of half height `size`; unchanged unless two different targets are framed.
+  Vec2 keepFollowInside(Vec2 centre, float size) const;
   Vec3 state_;
   Vec3 pose_;  // damped position, without noise
   float size_ = 5;
