@@ -4,6 +4,8 @@
 #   scripts/install-deps.sh play   build and run the game
 #   scripts/install-deps.sh test   build and run the tests (includes play's)
 #   scripts/install-deps.sh dev    formatting and lint tools (includes test's)
+#   scripts/install-deps.sh web    the browser build and its browser test
+#   scripts/install-deps.sh deb-src  a deb-src entry for Debian's archive (for apt-get source)
 #
 # Safe to run repeatedly: when everything is installed it touches nothing.
 set -euo pipefail
@@ -38,6 +40,18 @@ TEST_PACKAGES=(
   xvfb
   xauth  # xvfb-run needs it; apt only recommends it
 )
+# The browser build (scripts/build-web.sh) and its test in headless Chromium.
+WEB_PACKAGES=(
+  emscripten
+  ninja-build
+  cmake
+  dpkg-dev  # apt-get source
+  nlohmann-json3-dev
+  libcli11-dev
+  fonts-dejavu-core
+  nodejs
+  chromium
+)
 DEV_PACKAGES=(
   clang-format
   clang-tidy
@@ -45,14 +59,36 @@ DEV_PACKAGES=(
 # ---------------------------------------------------------------------------
 
 usage() {
-  echo "usage: $0 play|test|dev" >&2
+  echo "usage: $0 play|test|dev|web|deb-src" >&2
   exit 2
 }
 
 [[ $# -eq 1 ]] || usage
+
+# apt-get source needs a deb-src entry; ours names the same archive and suites as the machine's.
+if [[ $1 == deb-src ]]; then
+  list=/etc/apt/sources.list.d/aloft-src.sources
+  if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    entry="Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+    if [[ $(id -u) -eq 0 ]]; then
+      printf '%s\n' "$entry" >"$list"
+    else
+      printf '%s\n' "$entry" | sudo tee "$list" >/dev/null
+    fi
+    ${SUDO:-$([[ $(id -u) -eq 0 ]] || echo sudo)} env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
+  fi
+  exit 0
+fi
+
 case "$1" in
   play) wanted=("${PLAY_PACKAGES[@]}") ;;
   test) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  web) wanted=("${WEB_PACKAGES[@]}") ;;
   dev) wanted=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DEV_PACKAGES[@]}") ;;
   *) usage ;;
 esac

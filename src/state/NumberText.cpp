@@ -3,12 +3,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 // A float's general format shows up to this many integer digits before it turns to E notation.
 constexpr int kFloatPrecision = 7;
+
+// The shortest digits that read back as the same float, in scientific form ("d.ddde+XX").
+std::string ShortestScientific(float value) {
+  char buffer[32];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+  // The browser build's C++ library has no floating-point to_chars: try more digits until the
+  // text reads back as the same float, which gives the same digits as to_chars.
+  for (int precision = 0; precision < 9; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
+#else
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  return std::string(buffer, result.ptr);
+#endif
+}
 
 }  // namespace
 
@@ -17,10 +36,7 @@ std::string DefaultFloatText(float value) {
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
   // The shortest round-trip digits, as "d.ddde+XX".
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  std::string scientific(buffer, result.ptr);
+  std::string scientific = ShortestScientific(value);
 
   std::string out;
   std::size_t pos = 0;

@@ -13,7 +13,7 @@ void Routine::promise_type::unhandled_exception() {
   std::terminate();
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+void WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) {
   WaitState& w = h.promise().wait;
   w.kind = kind;
   w.length = length;

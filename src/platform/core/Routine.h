@@ -12,7 +12,20 @@
 // least its length since the wait began, checked once per frame, and never in the frame in
 // which it began.
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace aloft::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace aloft::coro
+#else
+// The browser build's C++ library (libc++ 13) still keeps coroutines under experimental/.
+#include <experimental/coroutine>
+namespace aloft::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace aloft::coro
+#endif
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -35,14 +48,14 @@ class Routine {
   struct promise_type {
     WaitState wait;
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
@@ -71,7 +84,7 @@ struct WaitAwaiter {
   double length;
   std::function<bool()> until;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}
 };
 

@@ -1,9 +1,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <numeric>
@@ -37,6 +42,38 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+#ifdef __EMSCRIPTEN__
+// The browser draws a frame when this returns: one call per display refresh, none while the tab
+// is hidden, which holds the game still there.
+EM_ASYNC_JS(void, WaitForBrowserFrame, (),
+            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page's own checks (its browser test) read the running game through `expect` and `print`
+// lines of the scenario language, queued by the page (Module.check) and answered between
+// frames; nothing else of the language is reachable from the page.
+EM_JS(char*, TakePageCheck, (), {
+  const queue = Module.pageChecks;
+  if (!queue || !queue.length) return 0;
+  Module.pageCheck = queue.shift();
+  return allocateUTF8(Module.pageCheck.line);
+});
+EM_JS(void, AnswerPageCheck, (int ok), { Module.pageCheck.resolve(ok != = 0); });
+
+void RunPageChecks(Engine& engine, DesktopHooks& hooks) {
+  while (char* line = TakePageCheck()) {
+    const std::string text = line;
+    std::free(line);
+    const bool reads = text.rfind("expect ", 0) == 0 || text.rfind("print ", 0) == 0;
+    std::string error = "only expect and print lines";
+    const bool ok = reads && hooks.scriptLine && hooks.scriptLine(engine, text, error);
+    if (!ok) std::fprintf(stderr, "%s: %s\n", text.c_str(), error.c_str());
+    AnswerPageCheck(ok ? 1 : 0);
+  }
+}
+#endif
 
 double PeakMemoryMb() {
   std::ifstream status("/proc/self/status");
@@ -305,6 +342,13 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     if (lastOne) break;
     // A scripted run ends after its last line unless told how many frames to run.
     if (options.frames <= 0 && !options.inputScript.empty() && frame >= lastScripted) break;
+#ifdef __EMSCRIPTEN__
+    RunPageChecks(engine, hooks);
+    WaitForBrowserFrame();
+    // Back from a hidden tab: go on from where the game stood instead of one long frame.
+    if (Ms(Clock::now() - frameStart) > 250)
+      lastFrame = Clock::now() - std::chrono::milliseconds(16);
+#else
     // Without vertical sync, hold the frame to the display's rate (60 per second if unknown).
     if (!options.fixedStep && !(sdl.vsync && presentMs > 2.0)) {
       const double frameMs = 1000.0 / refreshRate;
@@ -313,6 +357,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
       while (Ms(Clock::now() - frameStart) < frameMs) {
       }
     }
+#endif
   }
 
   if (!work.empty()) {

@@ -32,6 +32,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath, bool rasteris
     : renderer_(renderer), fontPath_(std::move(fontPath)), rasterise_(rasterise) {
   // Bands of rows are drawn side by side; a few threads are plenty for one screen.
   threads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6);
+#ifdef __EMSCRIPTEN__
+  threads_ = 1;  // a page without cross-origin isolation has no threads
+#endif
   if (fontPath_.empty()) fontPath_ = FindDefaultFont();
   if (fontPath_.empty()) Log::warn("desktop", "no font found: texts are not drawn");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace aloft {
 
 namespace {
@@ -236,6 +240,12 @@ std::size_t RemoveImpl(const std::filesystem::path& target, std::string* error) 
 
 // Some file systems cannot sync a folder (EINVAL); the rename still happened there.
 bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
+#ifdef __EMSCRIPTEN__
+  // In the browser files live in memory; the page writes them through to its persistent storage.
+  EM_ASM({
+    if (Module.aloftPersist) Module.aloftPersist();
+  });
+#endif
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return Fail(error, "cannot open folder " + folder.string(), errno);
   const int result = SyncFile(fd);
