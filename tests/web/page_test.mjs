@@ -121,12 +121,13 @@ try {
   page.on('pageerror', e => errors.push(e.message));
   const fightArgs = ['--hero', '1', '--opponent', '3', '--arena', '0', '--mode', 'versus']
                         .map(a => `arg=${encodeURIComponent(a)}`).join('&');
-  const navigated = Date.now();
   await page.goto(`${base}?${fightArgs}`);
   await waitFor(page, () => typeof Module !== 'undefined' && Module.firstFrameAt !== undefined);
   const firstFrameMs = await page.evaluate(() => Module.firstFrameAt);
+  const runtimeMs = await page.evaluate(() => Module.runtimeReadyAt);
+  const gameStartMs = await page.evaluate(() => Module.gameStartMs);
   check('the page loads and draws its first frame', true,
-        `${Math.round(firstFrameMs)} ms after navigation start (${Date.now() - navigated} ms by the test's clock)`);
+        `${Math.round(firstFrameMs)} ms after navigation start; the module was ready at ${Math.round(runtimeMs)} ms, the game's start took ${Math.round(gameStartMs)} ms`);
   // The fight's opening banners take about two seconds.
   // The fight's opening banners end before the clock starts to run.
   check('the fight starts', await waitUntil(page, 'expect Time.frameCount > 150'));
@@ -176,7 +177,10 @@ try {
   check('a first launch keeps its save in the browser', await first.evaluate(() => Module.persistedAt !== undefined));
   await first.reload();
   await waitFor(first, () => typeof Module !== 'undefined' && Module.firstFrameAt !== undefined);
-  check('after a reload the save is still there',
+  // The save sits beside the data folder ("/persist/aloft" + "Data.dat").
+  check('after a reload the save file is read back from browser storage',
+        await first.evaluate(() => { try { return FS.stat('/persist/aloftData.dat').size > 0; } catch (e) { return false; } }));
+  check('...and the game knows it is not new',
         await expectIn(first, 'expect GameManager.instance.PlayingForfirstTime_M == false'));
   await context.close();
 } finally {

@@ -44,13 +44,15 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 #ifdef __EMSCRIPTEN__
+// The bodies below are JavaScript, which the formatter would break.
+// clang-format off
+
 // The browser draws a frame when this returns: one call per display refresh, none while the tab
 // is hidden, which holds the game still there.
-EM_ASYNC_JS(void, WaitForBrowserFrame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
-#endif
+EM_ASYNC_JS(void, WaitForBrowserFrame, (), {
+  await new Promise(resolve => requestAnimationFrame(resolve));
+});
 
-#ifdef __EMSCRIPTEN__
 // The page's own checks (its browser test) read the running game through `expect` and `print`
 // lines of the scenario language, queued by the page (Module.check) and answered between
 // frames; nothing else of the language is reachable from the page.
@@ -60,7 +62,8 @@ EM_JS(char*, TakePageCheck, (), {
   Module.pageCheck = queue.shift();
   return allocateUTF8(Module.pageCheck.line);
 });
-EM_JS(void, AnswerPageCheck, (int ok), { Module.pageCheck.resolve(ok != = 0); });
+EM_JS(void, AnswerPageCheck, (int ok), { Module.pageCheck.resolve(ok !== 0); });
+// clang-format on
 
 void RunPageChecks(Engine& engine, DesktopHooks& hooks) {
   while (char* line = TakePageCheck()) {
@@ -336,7 +339,16 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
     // A present that waits for the display is vertical sync at work; renderers that only claim
     // it (the software one) return at once.
     presentMs = presentMs * 0.9 + Ms(Clock::now() - presentStart) * 0.1;
-    if (frame == 0) report.startToFirstFrameMs = Ms(Clock::now() - launched);
+    if (frame == 0) {
+      report.startToFirstFrameMs = Ms(Clock::now() - launched);
+#ifdef __EMSCRIPTEN__
+      EM_ASM(
+          {
+            if (Module.firstFrameDrawn) Module.firstFrameDrawn($0);
+          },
+          report.startToFirstFrameMs);
+#endif
+    }
     if (hooks.afterFrame) hooks.afterFrame(engine, frame);
     report.frames = frame + 1;
     if (lastOne) break;
