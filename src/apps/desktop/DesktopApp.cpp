@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "apps/desktop/FightControls.h"
@@ -36,14 +38,25 @@ void PrintReport(const DesktopReport& r) {
 int RunDesktopCommandLine(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
   CLI::App app{"aloft: the fighting game in a window"};
+  // What the frames use. On a desktop the loop runs inside RunDesktop; in a browser RunDesktop
+  // returns at once and the page runs the frames, so all of it must outlive this function.
+  struct Running {
+    sim::FreshDataDir fresh;
+    std::optional<GameSession> game;
+    std::optional<sim::FightSetup> setup;
+    DesktopHooks hooks;
+    DesktopOptions desktop;
+    std::string firstScene;
+  };
+  auto running = std::make_unique<Running>();
   SessionOptions session;
   session.scriptedClock = false;  // the player's own date and time
-  DesktopOptions desktop;
+  DesktopOptions& desktop = running->desktop;
   desktop.launched = launched;
   sim::FightChoice fight;
   bool report = false;
   bool freshDataDir = false;
-  std::string firstScene;
+  std::string& firstScene = running->firstScene;
 
   app.add_option("--data-dir", session.dataDir,
                  "persistent data folder (default: ALOFT_DATA_DIR, else the XDG data folder)");
@@ -85,18 +98,19 @@ int RunDesktopCommandLine(int argc, char** argv) {
   // Screenshot and scripted runs are for machines: reproducible frame times, and a report.
   if (!desktop.screenshotPath.empty() || !desktop.inputScript.empty()) desktop.fixedStep = true;
 
-  sim::FreshDataDir fresh;
-  if (freshDataDir) session.dataDir = fresh.create();
+  if (freshDataDir) session.dataDir = running->fresh.create();
   try {
-    GameSession game(session);
+    GameSession& game = running->game.emplace(session);
     if (std::string refused = sim::RefuseFightChoice(game.engine(), fight); !refused.empty()) {
-      std::fprintf(stderr, "aloft: %s\n", refused.c_str());
+      std::fprintf(stderr, "aloft: %s
+", refused.c_str());
       return 2;
     }
-    sim::FightSetup setup(fight);
-    DesktopHooks hooks;
+    sim::FightSetup& setup = running->setup.emplace(fight);
+    DesktopHooks& hooks = running->hooks;
     hooks.buttons = FightKeyBindings();
     hooks.controlsPanel = "Controls panel";
+    hooks.hidden = PauseRunningFight;  // a fight out of sight waits for the player
     hooks.start = [&game, &firstScene](Engine& e) {
       if (firstScene.empty()) {
         game.startFirstScene();
@@ -125,6 +139,10 @@ int RunDesktopCommandLine(int argc, char** argv) {
     };
     DesktopReport result;
     int rc = RunDesktop(game.engine(), desktop, hooks, &result);
+#ifdef __EMSCRIPTEN__
+    if (rc == 0) running.release();  // the page's frames go on with it
+    return rc;
+#endif
     if (report || !desktop.screenshotPath.empty() || !desktop.inputScript.empty())
       PrintReport(result);
     return rc;

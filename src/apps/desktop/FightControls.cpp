@@ -64,6 +64,11 @@ GameObject* FindButtonCalling(Engine& engine, const std::vector<std::string>& op
   });
 }
 
+void PauseRunningFight(Engine& engine) {
+  if (GameObject* pause = FindButtonCalling(engine, {"Pause_Menu_panel_On"}))
+    if (auto* button = pause->getComponent<Button>()) button->click();
+}
+
 std::vector<KeyBinding> FightKeyBindings() {
   // Gamepad: A strike, B shield, X star, Y small technique, shoulders charge / big technique,
   // back transform, right stick press teleport.

@@ -16,5 +16,7 @@ GameObject* FindByFlag(Engine& engine, const std::string& component, const std::
 // The first shown, interactable button with a click binding that calls one of `operations`
 // (or passes one of them as its text argument: the advert ids of buttons behind an advert).
 GameObject* FindButtonCalling(Engine& engine, const std::vector<std::string>& operations);
+// Presses the fight's pause button when a fight runs unpaused; nothing otherwise.
+void PauseRunningFight(Engine& engine);
 
 }  // namespace aloft::desktop

@@ -49,6 +49,8 @@ struct DesktopHooks {
   std::function<void(Engine&)> start;
   // Runs after every frame.
   std::function<void(Engine&, long frame)> afterFrame;
+  // The window was minimised or the page went out of sight (another tab, another app).
+  std::function<void(Engine&)> hidden;
   // An input script's line that is not an input event (checks and the like): returns false
   // with `error` set when it fails.
   std::function<bool(Engine&, const std::string& line, std::string& error)> scriptLine;

@@ -47,12 +47,6 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // The bodies below are JavaScript, which the formatter would break.
 // clang-format off
 
-// The browser draws a frame when this returns: one call per display refresh, none while the tab
-// is hidden, which holds the game still there.
-EM_ASYNC_JS(void, WaitForBrowserFrame, (), {
-  await new Promise(resolve => requestAnimationFrame(resolve));
-});
-
 // The page's own checks (its browser test) read the running game through `expect` and `print`
 // lines of the scenario language, queued by the page (Module.check) and answered between
 // frames; nothing else of the language is reachable from the page.
@@ -166,12 +160,51 @@ void FrameTimesOverlay(DrawList& list, double fps, double ms) {
 
 }  // namespace
 
-int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hooks,
-               DesktopReport* reportOut) {
-  const auto launched = options.launched == Clock::time_point{} ? Clock::now() : options.launched;
-  DesktopReport report;
+namespace {
 
+// One run of the window: what it keeps from frame to frame. On a desktop it lives for the
+// loop below; in a browser the page calls step() once per display refresh until the run ends.
+struct DesktopRun {
+  DesktopRun(Engine& e, const DesktopOptions& o, DesktopHooks& h)
+      : engine(e), options(o), hooks(h) {}
+
+  int open();   // 0, or the exit code of a start that failed
+  bool step();  // one frame; false when the run is over
+  int finish(DesktopReport* reportOut);
+
+  Letterbox letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &w, &h);
+    return Letterbox::Fit(w, h, UiScreen::kWidestAspect);
+  }
+
+  Engine& engine;
+  const DesktopOptions& options;
+  DesktopHooks& hooks;
+  Clock::time_point launched;
+  DesktopReport report;
   InputScript script;
+  // Declared before what draws, sounds and reads input through it, so it goes last.
+  SdlSession sdl;
+  std::unique_ptr<SdlCanvas> canvas;
+  DrawSystem* draw = nullptr;  // owned by the engine
+  std::shared_ptr<Mixer> mixer;
+  std::unique_ptr<SdlAudio> audio;
+  std::unique_ptr<SdlInput> input;
+  float fixedVolume = -1;
+  std::vector<double> work, intervals;
+  Clock::time_point loopStart, lastFrame;
+  double fpsShown = 0, msShown = 0;
+  int exitCode = 0;
+  bool quit = false;
+  long lastScripted = 0;
+  double presentMs = 0, gameMs = 0, drawMs = 0;
+  double refreshRate = 60;
+  long frame = 0;
+};
+
+int DesktopRun::open() {
+  launched = options.launched == Clock::time_point{} ? Clock::now() : options.launched;
   if (!options.inputScript.empty()) {
     std::string error;
     if (!script.load(options.inputScript, error)) {
@@ -181,7 +214,6 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   }
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are handled as touches
-  SdlSession sdl;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
     return 2;
@@ -218,14 +250,12 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   sdl.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || report.renderer == "software";
-  SdlCanvas canvas(sdl.renderer, options.fontPath, software);
+  canvas = std::make_unique<SdlCanvas>(sdl.renderer, options.fontPath, software);
   auto drawOwned = std::make_unique<DrawSystem>(engine);
-  DrawSystem& draw = *drawOwned;
+  draw = drawOwned.get();
   engine.addSystem(std::move(drawOwned));
 
   // Sound: clips are made before the first frame so nothing waits for one.
-  std::shared_ptr<Mixer> mixer;
-  std::unique_ptr<SdlAudio> audio;
   if (!options.mute) {
     mixer = std::make_shared<Mixer>(44100);
     audio = std::make_unique<SdlAudio>(mixer);
@@ -238,140 +268,138 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
       mixer.reset();
     }
   }
-  const float fixedVolume = options.volume;
+  fixedVolume = options.volume;
 
-  SdlInput input(engine, hooks.buttons);
-  auto letterbox = [&] {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl.renderer, &w, &h);
-    return Letterbox::Fit(w, h, UiScreen::kWidestAspect);
-  };
-
+  input = std::make_unique<SdlInput>(engine, hooks.buttons);
   if (hooks.start) hooks.start(engine);
 
-  std::vector<double> work, intervals;
   work.reserve(options.frames > 0 ? options.frames : 4096);
-  const auto loopStart = Clock::now();
-  auto lastFrame = Clock::now();
-  double fpsShown = 0, msShown = 0;
-  int exitCode = 0;
-  bool quit = false;
-  const long lastScripted = script.lastFrame();
-  double presentMs = 0, gameMs = 0, drawMs = 0;
-  double refreshRate = 60;
+  loopStart = Clock::now();
+  lastFrame = Clock::now();
+  lastScripted = script.lastFrame();
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl.window), &mode) == 0 &&
       mode.refresh_rate >= 30)
     refreshRate = mode.refresh_rate;
+  return 0;
+}
 
-  for (long frame = 0; !quit; ++frame) {
-    const auto frameStart = Clock::now();
-    Letterbox box = letterbox();
-    std::string scriptError;
-    auto scriptLines = script.pushEvents(frame, box, scriptError);
-    if (!scriptError.empty()) {
-      std::fprintf(stderr, "%s\n", scriptError.c_str());
-      exitCode = 2;
-      break;
-    }
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        box = letterbox();
-      if (input.handle(e, box, draw.layout, draw.view)) quit = true;
-    }
-    if (input.fullscreenToggleRequested()) {
-      bool on = SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_SetWindowFullscreen(sdl.window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
-    input.sendAxes();
-    if (UiSystem* ui = engine.system<UiSystem>())
-      ui->screen = UiScreen::WithAspect(box.viewWidth / kReferenceHeight);
-    if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
+bool DesktopRun::step() {
+  if (quit) return false;
+  const auto frameStart = Clock::now();
+  Letterbox box = letterbox();
+  std::string scriptError;
+  auto scriptLines = script.pushEvents(frame, box, scriptError);
+  if (!scriptError.empty()) {
+    std::fprintf(stderr, "%s\n", scriptError.c_str());
+    exitCode = 2;
+    return false;
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      box = letterbox();
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+        hooks.hidden)
+      hooks.hidden(engine);
+    if (input->handle(e, box, draw->layout, draw->view)) quit = true;
+  }
+  if (input->fullscreenToggleRequested()) {
+    bool on = SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(sdl.window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  input->sendAxes();
+  if (UiSystem* ui = engine.system<UiSystem>())
+    ui->screen = UiScreen::WithAspect(box.viewWidth / kReferenceHeight);
+  if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
 
-    double dt = options.fixedStep ? 1.0 / 60.0
-                                  : std::chrono::duration<double>(frameStart - lastFrame).count();
-    if (frame == 0 && !options.fixedStep) dt = 1.0 / 60.0;
-    if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
-    lastFrame = frameStart;
-    const auto gameStart = Clock::now();
-    if (frame > 0 || !draw.built) engine.runFrame(dt);
-    const auto drawStart = Clock::now();
-    gameMs += Ms(drawStart - gameStart);
-
-    input.drawOverlay(draw.list, draw.layout, hooks.controlsPanel);
-    if (options.showFrameTimes) FrameTimesOverlay(draw.list, fpsShown, msShown);
-    canvas.draw(draw.list, box);
-    drawMs += Ms(Clock::now() - drawStart);
-    const double workMs = Ms(Clock::now() - frameStart);
-    work.push_back(workMs);
-    if (frame % 30 == 0 && frame > 0) {
-      double sum = 0;
-      std::size_t n = std::min<std::size_t>(30, work.size());
-      for (std::size_t i = work.size() - n; i < work.size(); ++i) sum += work[i];
-      msShown = sum / static_cast<double>(n);
-      fpsShown = msShown > 0
-                     ? 1000.0 / std::max(msShown, options.fixedStep ? 0.0 : 1000.0 / refreshRate)
-                     : 0;
-    }
-
-    for (const ScriptLine* line : scriptLines) {
-      std::istringstream in(line->text);
-      std::string cmd, path;
-      in >> cmd >> path;
-      if (cmd == "screenshot") {
-        if (!Screenshot(sdl.renderer, path)) exitCode = 2;
-        continue;
-      }
-      std::string error = "no checks in this program";
-      if (!hooks.scriptLine || !hooks.scriptLine(engine, line->text, error)) {
-        std::fprintf(stderr, "%s:%d: %s\n", script.name().c_str(), line->lineNumber, error.c_str());
-        ++report.scriptFailures;
-      }
-    }
-    const bool lastOne = options.frames > 0 && frame + 1 >= options.frames;
-    if (lastOne && !options.screenshotPath.empty()) {
-      report.screenshotWritten = Screenshot(sdl.renderer, options.screenshotPath);
-      if (!report.screenshotWritten) exitCode = 2;
-    }
-    const auto presentStart = Clock::now();
-    SDL_RenderPresent(sdl.renderer);
-    // A present that waits for the display is vertical sync at work; renderers that only claim
-    // it (the software one) return at once.
-    presentMs = presentMs * 0.9 + Ms(Clock::now() - presentStart) * 0.1;
-    if (frame == 0) {
-      report.startToFirstFrameMs = Ms(Clock::now() - launched);
+  double dt = options.fixedStep ? 1.0 / 60.0
+                                : std::chrono::duration<double>(frameStart - lastFrame).count();
+  if (frame == 0 && !options.fixedStep) dt = 1.0 / 60.0;
 #ifdef __EMSCRIPTEN__
-      EM_ASM(
-          {
-            if (Module.firstFrameDrawn) Module.firstFrameDrawn($0);
-          },
-          report.startToFirstFrameMs);
+  // Back from a hidden tab, which draws no frames: go on from where the game stood.
+  if (dt > 0.25) dt = 1.0 / 60.0;
 #endif
-    }
-    if (hooks.afterFrame) hooks.afterFrame(engine, frame);
-    report.frames = frame + 1;
-    if (lastOne) break;
-    // A scripted run ends after its last line unless told how many frames to run.
-    if (options.frames <= 0 && !options.inputScript.empty() && frame >= lastScripted) break;
-#ifdef __EMSCRIPTEN__
-    RunPageChecks(engine, hooks);
-    WaitForBrowserFrame();
-    // Back from a hidden tab: go on from where the game stood instead of one long frame.
-    if (Ms(Clock::now() - frameStart) > 250)
-      lastFrame = Clock::now() - std::chrono::milliseconds(16);
-#else
-    // Without vertical sync, hold the frame to the display's rate (60 per second if unknown).
-    if (!options.fixedStep && !(sdl.vsync && presentMs > 2.0)) {
-      const double frameMs = 1000.0 / refreshRate;
-      const double spent = Ms(Clock::now() - frameStart);
-      if (spent < frameMs - 1.5) SDL_Delay(static_cast<Uint32>(frameMs - 1.5 - spent));
-      while (Ms(Clock::now() - frameStart) < frameMs) {
-      }
-    }
-#endif
+  if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
+  lastFrame = frameStart;
+  const auto gameStart = Clock::now();
+  if (frame > 0 || !draw->built) engine.runFrame(dt);
+  const auto drawStart = Clock::now();
+  gameMs += Ms(drawStart - gameStart);
+
+  input->drawOverlay(draw->list, draw->layout, hooks.controlsPanel);
+  if (options.showFrameTimes) FrameTimesOverlay(draw->list, fpsShown, msShown);
+  canvas->draw(draw->list, box);
+  drawMs += Ms(Clock::now() - drawStart);
+  const double workMs = Ms(Clock::now() - frameStart);
+  work.push_back(workMs);
+  if (frame % 30 == 0 && frame > 0) {
+    double sum = 0;
+    std::size_t n = std::min<std::size_t>(30, work.size());
+    for (std::size_t i = work.size() - n; i < work.size(); ++i) sum += work[i];
+    msShown = sum / static_cast<double>(n);
+    fpsShown = msShown > 0
+                   ? 1000.0 / std::max(msShown, options.fixedStep ? 0.0 : 1000.0 / refreshRate)
+                   : 0;
   }
 
+  for (const ScriptLine* line : scriptLines) {
+    std::istringstream in(line->text);
+    std::string cmd, path;
+    in >> cmd >> path;
+    if (cmd == "screenshot") {
+      if (!Screenshot(sdl.renderer, path)) exitCode = 2;
+      continue;
+    }
+    std::string error = "no checks in this program";
+    if (!hooks.scriptLine || !hooks.scriptLine(engine, line->text, error)) {
+      std::fprintf(stderr, "%s:%d: %s\n", script.name().c_str(), line->lineNumber, error.c_str());
+      ++report.scriptFailures;
+    }
+  }
+  const bool lastOne = options.frames > 0 && frame + 1 >= options.frames;
+  if (lastOne && !options.screenshotPath.empty()) {
+    report.screenshotWritten = Screenshot(sdl.renderer, options.screenshotPath);
+    if (!report.screenshotWritten) exitCode = 2;
+  }
+  const auto presentStart = Clock::now();
+  SDL_RenderPresent(sdl.renderer);
+  // A present that waits for the display is vertical sync at work; renderers that only claim
+  // it (the software one) return at once.
+  presentMs = presentMs * 0.9 + Ms(Clock::now() - presentStart) * 0.1;
+  if (frame == 0) {
+    report.startToFirstFrameMs = Ms(Clock::now() - launched);
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+          if (Module.firstFrameDrawn) Module.firstFrameDrawn($0);
+        },
+        report.startToFirstFrameMs);
+#endif
+  }
+  if (hooks.afterFrame) hooks.afterFrame(engine, frame);
+  report.frames = frame + 1;
+  if (lastOne) return false;
+  // A scripted run ends after its last line unless told how many frames to run.
+  if (options.frames <= 0 && !options.inputScript.empty() && frame >= lastScripted) return false;
+#ifdef __EMSCRIPTEN__
+  RunPageChecks(engine, hooks);
+#else
+  // Without vertical sync, hold the frame to the display's rate (60 per second if unknown).
+  if (!options.fixedStep && !(sdl.vsync && presentMs > 2.0)) {
+    const double frameMs = 1000.0 / refreshRate;
+    const double spent = Ms(Clock::now() - frameStart);
+    if (spent < frameMs - 1.5) SDL_Delay(static_cast<Uint32>(frameMs - 1.5 - spent));
+    while (Ms(Clock::now() - frameStart) < frameMs) {
+    }
+  }
+#endif
+  ++frame;
+  return true;
+}
+
+int DesktopRun::finish(DesktopReport* reportOut) {
   if (!work.empty()) {
     std::vector<double> sorted = work;
     if (sorted.size() > 1) sorted.erase(sorted.begin());  // the first frame is the start-up's
@@ -402,6 +430,38 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hook
   if (report.scriptFailures > 0 && exitCode == 0) exitCode = 1;
   if (reportOut) *reportOut = report;
   return exitCode;
+}
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopHooks& hooks,
+               DesktopReport* reportOut) {
+#ifdef __EMSCRIPTEN__
+  // The browser calls back once per display refresh; the run and what it refers to stay alive
+  // for as long as the page (see RunDesktopCommandLine).
+  auto* run = new DesktopRun(engine, options, hooks);
+  if (int rc = run->open()) {
+    delete run;
+    return rc;
+  }
+  emscripten_set_main_loop_arg(
+      [](void* arg) {
+        auto* run = static_cast<DesktopRun*>(arg);
+        if (!run->step()) {
+          emscripten_cancel_main_loop();
+          run->finish(nullptr);
+        }
+      },
+      run, 0, 0);
+  (void)reportOut;
+  return 0;
+#else
+  DesktopRun run(engine, options, hooks);
+  if (int rc = run.open()) return rc;
+  while (run.step()) {
+  }
+  return run.finish(reportOut);
+#endif
 }
 
 }  // namespace aloft
