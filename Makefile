@@ -6,6 +6,9 @@
 #   make test-asan             the same under AddressSanitizer + UBSan
 #   make bench                 release build, run every benchmark (BENCH_ARGS go to each)
 #   make fuzz                  build the libFuzzer targets (clang)
+#   make web                   the browser build in build/web (Emscripten; libraries cached)
+#   make serve-web             serve build/web on the local network (PORT=8080)
+#   make test-web              the browser build played in headless Chromium as a phone
 #   make format | format-check | tidy | clean
 
 SHELL := /bin/bash
@@ -25,7 +28,7 @@ cmake --preset $(1)
 cmake --build --preset $(1) -j$(JOBS)
 endef
 
-.PHONY: help play test test-asan bench fuzz format format-check tidy clean
+.PHONY: help play test test-asan bench fuzz web serve-web test-web format format-check tidy clean
 
 help:
 	@sed -n 's/^#   //p' $(firstword $(MAKEFILE_LIST))
@@ -65,6 +68,19 @@ bench:
 fuzz:
 	$(DEPS) test
 	$(call build_preset,fuzz)
+
+web:
+	bash scripts/build-web.sh
+
+PORT ?= 8080
+serve-web:
+	@[ -f build/web/index.html ] || $(MAKE) web
+	python3 scripts/serve-web.py --port $(PORT)
+
+test-web: web
+	$(DEPS) web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/page_test.mjs
 
 format:
 	$(DEPS) dev

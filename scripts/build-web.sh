@@ -59,8 +59,9 @@ build_library() {
 
 build_deps() {
   fetch_sources
-  # SDL's own threads are off: the page runs on the browser's main thread.
-  build_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # SDL's own threads are off: the page runs on the browser's main thread. Its configure checks
+  # are answered up front (web/sdl2-emscripten-checks.cmake), which saves minutes of test links.
+  build_library libsdl2 -C "$ROOT/web/sdl2-emscripten-checks.cmake" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
   build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   build_library libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
