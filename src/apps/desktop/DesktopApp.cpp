@@ -102,8 +102,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
   try {
     GameSession& game = running->game.emplace(session);
     if (std::string refused = sim::RefuseFightChoice(game.engine(), fight); !refused.empty()) {
-      std::fprintf(stderr, "aloft: %s
-", refused.c_str());
+      std::fprintf(stderr, "aloft: %s\n", refused.c_str());
       return 2;
     }
     sim::FightSetup& setup = running->setup.emplace(fight);
