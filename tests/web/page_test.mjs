@@ -131,6 +131,7 @@ try {
   // The fight's opening banners take about two seconds.
   // The fight's opening banners end before the clock starts to run.
   check('the fight starts', await waitUntil(page, 'expect Time.frameCount > 150'));
+  if (screenshotPath) await page.screenshot({ path: screenshotPath });
 
   const cdp = await page.createCDPSession();
   const startX = await read(page, 'tag:Player/Transform.x');
@@ -161,7 +162,6 @@ try {
 
   const fps = await framesPerSecond(page, 3000);
   check('the fight runs smoothly', fps > 30, `${fps.toFixed(1)} frames per second`);
-  if (screenshotPath) await page.screenshot({ path: screenshotPath });
   check('no script errors on the page', errors.length === 0, errors.join('; '));
   await page.close();
 
