@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiLayoutPart.h"
 
 namespace aloft {
 
@@ -28,7 +29,7 @@ struct TextFit {
 TextFit FitText(const std::string& text, Vec2 box, float maxFontSize, float minFontSize, bool wrap,
                 float lineSpacing = 1);
 
-class FittedText : public Component {
+class FittedText : public UiLayoutPart {
  public:
   float minFontSize = 10;
   float maxFontSize = 0;  // 0: the Text's own fontSize

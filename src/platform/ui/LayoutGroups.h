@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UiLayoutPart.h"
 
 namespace aloft {
 
@@ -19,7 +20,7 @@ struct Padding {
   static void describeRecord(RecordRegistrar<Padding>& r);
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiLayoutPart {
  public:
   Padding padding;
   Vec2 childAlignment{0, 1};

@@ -11,10 +11,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/ui/UiLayoutPart.h"
 
 namespace aloft {
 
-class RectAnchors : public Component {
+class RectAnchors : public UiLayoutPart {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

@@ -17,11 +17,12 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/ui/UiLayoutPart.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
 
-class ScrollRect : public Component {
+class ScrollRect : public UiLayoutPart {
  public:
   Ref<GameObject> content;
   bool horizontal = true;

@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/RectAnchors.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiLayoutPart.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -53,6 +54,7 @@ float PixelsPerUnit(const UiElement& e, const GameObject& o) {
 }  // namespace
 
 void ResolveUiLayout(Engine& engine, const UiScreen& screen) {
+  if (!UiLayoutPart::anyAwake()) return;  // nothing the pass would move
   for (const auto& root : engine.roots()) ResolveTree(*root, screen);
 }
 
