@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ constexpr float kDegrees = 57.29578f;
 constexpr DamageByDifficulty kSmall{9, 8, 6, 4};
 constexpr DamageByDifficulty kBig{12, 10, 8, 7};
 constexpr DamageByDifficulty kTwoProjectiles{6, 5, 4, 3};
+
+// Faces the target and moves up to maxStep towards it, never past it.
+void TurnAndStepToward(aloft::Transform& self, const aloft::Vec3& target, float maxStep) {
+  const aloft::Vec3 here = self.position();
+  const float dx = target.x - here.x, dy = target.y - here.y;
+  const float distance = std::hypot(dx, dy);
+  if (distance <= 0) return;
+  self.setRotation(std::atan2(dy, dx) * kDegrees);
+  const float step = std::min(maxStep, distance);
+  self.setPosition({here.x + dx / distance * step, here.y + dy / distance * step, here.z});
+}
 
 }  // namespace
 
@@ -58,28 +70,14 @@ void firevortelshuriken::fixedUpdate() {
 }
 
 void firevortelshuriken::MoveByLooAt(float dt) {
-  if (!EnemyTarget) return;
-  const aloft::Vec3 here = transform().position();
-  const aloft::Vec3 target = EnemyTarget->position();
-  const float dx = target.x - here.x, dy = target.y - here.y;
-  const float distance = std::hypot(dx, dy);
-  if (distance <= 0) return;
-  transform().setRotation(std::atan2(dy, dx) * kDegrees);
-  const float step = std::min(speed * dt, distance);
-  transform().setPosition({here.x + dx / distance * step, here.y + dy / distance * step, here.z});
+  if (EnemyTarget) TurnAndStepToward(transform(), EnemyTarget->position(), speed * dt);
 }
 
 void firevortelshuriken::NewMovement() {
   if (rb) rb->gravityScale = 0;
-  if (!EnemyTarget) return;
-  const aloft::Vec3 here = transform().position();
-  const aloft::Vec3 target = EnemyTarget->position();
-  const float dx = target.x - here.x, dy = target.y - here.y;
-  const float distance = std::hypot(dx, dy);
-  if (distance <= 0) return;
-  transform().setRotation(std::atan2(dy, dx) * kDegrees);
-  const float step = std::min(kNewMovementSpeed * aloft::Time::deltaTime(), distance);
-  transform().setPosition({here.x + dx / distance * step, here.y + dy / distance * step, here.z});
+  if (EnemyTarget)
+    TurnAndStepToward(transform(), EnemyTarget->position(),
+                      kNewMovementSpeed * aloft::Time::deltaTime());
 }
 
 void firevortelshuriken::flipscale() {
