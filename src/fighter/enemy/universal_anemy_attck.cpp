@@ -319,22 +319,34 @@ aloft::Routine universal_anemy_attck::FollowResumeAfter(float seconds) {
 
 // --- Techniques and the star volley ------------------------------------------------------------
 
+// Both techniques stop the enemy's other plans and tell the speed lines which one is on.
+void universal_anemy_attck::enterTechnique(bool firstTechnique) {
+  setBool("jutsu2", false);
+  if (attackPlayerScript) attackPlayerScript->canDoUltimateJutsu = false;
+  jutsuIsGoingOn = true;
+  attackP = false;
+  followPlayer = false;
+  attackplayer = false;
+  if (speedLine) {
+    speedLine->JutsuOne = firstTechnique;
+    speedLine->JutsuTwo = !firstTechnique;
+  }
+}
+
+void universal_anemy_attck::finishTechnique(Chakra_load_Script& chakra, int& performed) {
+  chakra.Chakra -= kTechniqueCost;
+  chakra.RefreshMeter();
+  ++performed;
+  invoke("CounterAttack", kCounterAfterTechnique);
+}
+
 void universal_anemy_attck::SpecialAttack_1() {
   setBool("movement", false);
   setBool("fly", false);
   Chakra_load_Script* chakra = meter();
   if (!chakra) return;
   if (!enemyIsGettingHitByPlayerAndTimerIsRunning && chakra->Chakra >= kTechniqueCost) {
-    setBool("jutsu2", false);
-    if (attackPlayerScript) attackPlayerScript->canDoUltimateJutsu = false;
-    jutsuIsGoingOn = true;
-    attackP = false;
-    followPlayer = false;
-    attackplayer = false;
-    if (speedLine) {
-      speedLine->JutsuOne = true;
-      speedLine->JutsuTwo = false;
-    }
+    enterTechnique(true);
     if (brannok) {
       setTrigger("hangsign");
       startRoutine(TeleportAfter(kBrannokTeleportDelay));
@@ -342,10 +354,7 @@ void universal_anemy_attck::SpecialAttack_1() {
       setBool("jutsu1", true);
       setTrigger("hangsign");
     }
-    chakra->Chakra -= kTechniqueCost;
-    chakra->RefreshMeter();
-    ++techniquesOne;
-    invoke("CounterAttack", kCounterAfterTechnique);
+    finishTechnique(*chakra, techniquesOne);
   } else if (chakra->Chakra <= static_cast<float>(chakra->MinimunChakraToPerformJutsu)) {
     chakra->ch = true;
   }
@@ -358,23 +367,11 @@ void universal_anemy_attck::SpecialAttack2() {
   if (!chakra) return;
   const auto threshold = static_cast<float>(chakra->MinimunChakraToPerformJutsu);
   if (!enemyIsGettingHitByPlayerAndTimerIsRunning && chakra->Chakra >= threshold) {
-    setBool("jutsu2", false);
-    if (attackPlayerScript) attackPlayerScript->canDoUltimateJutsu = false;
-    jutsuIsGoingOn = true;
-    attackP = false;
-    followPlayer = false;
-    attackplayer = false;
-    if (speedLine) {
-      speedLine->JutsuOne = false;
-      speedLine->JutsuTwo = true;
-    }
+    enterTechnique(false);
     setBool("jutsu1", false);
     setBool("jutsu2", true);
     setTrigger("hangsign");
-    chakra->Chakra -= kTechniqueCost;
-    chakra->RefreshMeter();
-    ++techniquesTwo;
-    invoke("CounterAttack", kCounterAfterTechnique);
+    finishTechnique(*chakra, techniquesTwo);
   } else if (chakra->Chakra <= threshold) {
     chakra->ch = true;
   }

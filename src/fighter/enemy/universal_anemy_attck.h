@@ -143,6 +143,8 @@ class universal_anemy_attck : public aloft::Component {
   void setConstraints(int constraints) const;
   void flyToward(aloft::Vec3 target, float maxStep);
   Chakra_load_Script* meter() const;
+  void enterTechnique(bool firstTechnique);
+  void finishTechnique(Chakra_load_Script& chakra, int& performed);
   bool transformed() const;
 
   void countFollowStart();
