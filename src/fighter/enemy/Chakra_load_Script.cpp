@@ -1,5 +1,6 @@
 #include "fighter/enemy/Chakra_load_Script.h"
 
+#include "fighter/ChakraEffects.h"
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
@@ -15,23 +16,9 @@ constexpr float kEffectDelayRealSeconds = 0.7f;
 constexpr float kChoiceDelay = 0.3f;
 constexpr float kCloseRange = 4;
 
-aloft::GameObject* FindDescendant(const aloft::GameObject& root, std::string_view name) {
-  if (aloft::GameObject* direct = root.findChild(name)) return direct;
-  for (const auto& child : root.children())
-    if (aloft::GameObject* found = FindDescendant(*child, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
-Chakra_load_Script::Chakra_load_Script()
-    : ChakraClourCodeNameFetch{"ChakraEffect/RoseColorCh_FX",
-                               "ChakraEffect/AquaColorCh_FX Variant3",
-                               "ChakraEffect/GreenColorCh_FX Variant4",
-                               "ChakraEffect/RedColorCh_FX Variant",
-                               "ChakraEffect/goldenColorCh_FX Variant2",
-                               "ChakraEffect/BlueColorCh_FX Variant4",
-                               "ChakraEffect/purpleColorCh_FX Variant"} {}
+Chakra_load_Script::Chakra_load_Script() : ChakraClourCodeNameFetch(ChakraEffectPaths()) {}
 
 void Chakra_load_Script::start() {
   anim_ = getComponent<aloft::Animator>();
@@ -117,18 +104,8 @@ void Chakra_load_Script::ChangeChakraEffectAfterTranformation() {
 }
 
 aloft::ParticleSystem* Chakra_load_Script::CreateEffects(const std::array<bool, 7>& colours) {
-  if (!chPos) return nullptr;
-  aloft::ParticleSystem* last = nullptr;
-  for (std::size_t i = 0; i < colours.size() && i < ChakraClourCodeNameFetch.size(); ++i) {
-    if (!colours[i]) continue;
-    const std::string& path = ChakraClourCodeNameFetch[i];
-    aloft::GameObject* source = engine().content().tryResource(path);
-    if (!source) continue;  // checked when the content loads
-    aloft::GameObject& fx =
-        engine().instantiate(*source, chPos->transform().position(), 0, chPos.get());
-    if (auto* particles = fx.getComponentInChildren<aloft::ParticleSystem>(true)) last = particles;
-  }
-  return last;
+  // A missing template was already reported when the content loaded.
+  return SpawnChakraEffects(engine(), chPos.get(), colours, ChakraClourCodeNameFetch, false);
 }
 
 void Chakra_load_Script::ChakraFxChange() { ChakraFX = ChakrafxAfterTranformation; }

@@ -1,5 +1,6 @@
 #include "fighter/player/Chakra_load_Script_player.h"
 
+#include "fighter/ChakraEffects.h"
 #include "fighter/player/Blocking.h"
 #include "fighter/player/playercontroller.h"
 #include "platform/animation/Animator.h"
@@ -25,24 +26,10 @@ constexpr float kJutsuGlowSeconds = 0.6f;
 // Below this the value is taken as broken and restarts at 1.
 constexpr float kLowestChakra = -10;
 
-// The child of that name anywhere under `root`, nearest first.
-aloft::GameObject* FindDescendant(const aloft::GameObject& root, std::string_view name) {
-  if (aloft::GameObject* direct = root.findChild(name)) return direct;
-  for (const auto& child : root.children())
-    if (aloft::GameObject* found = FindDescendant(*child, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 Chakra_load_Script_player::Chakra_load_Script_player()
-    : ChakraClourCodeNameFetch{"ChakraEffect/RoseColorCh_FX",
-                               "ChakraEffect/AquaColorCh_FX Variant3",
-                               "ChakraEffect/GreenColorCh_FX Variant4",
-                               "ChakraEffect/RedColorCh_FX Variant",
-                               "ChakraEffect/goldenColorCh_FX Variant2",
-                               "ChakraEffect/BlueColorCh_FX Variant4",
-                               "ChakraEffect/purpleColorCh_FX Variant"} {}
+    : ChakraClourCodeNameFetch(ChakraEffectPaths()) {}
 
 void Chakra_load_Script_player::awake() {
   if (aloft::GameObject* text = engine().find("Player_chakra_text"))
@@ -158,22 +145,7 @@ void Chakra_load_Script_player::ChangeChakraEffectAfterTranformation() {
 }
 
 aloft::ParticleSystem* Chakra_load_Script_player::CreateGlows(const std::array<bool, 7>& colours) {
-  if (!chPos) return nullptr;
-  aloft::ParticleSystem* last = nullptr;
-  for (std::size_t i = 0; i < colours.size() && i < ChakraClourCodeNameFetch.size(); ++i) {
-    if (!colours[i]) continue;
-    const std::string& path = ChakraClourCodeNameFetch[i];
-    aloft::GameObject* glowTemplate = engine().content().tryResource(path);
-    if (!glowTemplate) {
-      aloft::Log::warn("chakra", "no glow template '" + path + "'");
-      continue;
-    }
-    aloft::GameObject& glow =
-        engine().instantiate(*glowTemplate, chPos->transform().position(), 0, chPos.get());
-    if (auto* particles = glow.getComponentInChildren<aloft::ParticleSystem>(true))
-      last = particles;
-  }
-  return last;
+  return SpawnChakraEffects(engine(), chPos.get(), colours, ChakraClourCodeNameFetch, true);
 }
 
 void Chakra_load_Script_player::DesTroyOldChakraFx() {
