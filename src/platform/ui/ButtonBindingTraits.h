@@ -6,6 +6,7 @@
 
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BindingFields.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -14,9 +15,7 @@ template <>
 struct FieldTraits<ButtonBinding> {
   static std::string name() { return "button binding"; }
   static void fromJson(ButtonBinding& b, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_object() || !j.contains("target") || !j.contains("operation") ||
-        !j["operation"].is_string())
-      r.fail("a binding needs \"target\" and \"operation\"");
+    RequireTargetAndOperation(j, r);
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "target" && it.key() != "component" && it.key() != "operation" &&
           it.key() != "argument") {
@@ -37,17 +36,13 @@ struct FieldTraits<ButtonBinding> {
       else
         r.fail("an argument is a number, a boolean or a text");
     }
-    {
-      ReaderScope scope(r, "target");
-      FieldTraits<Ref<GameObject>>::fromJson(b.target, j["target"], r);
-    }
+    ReadBindingTarget(b.target, j, r);
     r.deferCheck([&b]() -> std::string {
       GameObject* o = b.target.get();
       if (!o) return "";
-      Component* c = BindingTarget(*o, b.component, b.operation);
-      if (!c)
-        return "'" + o->name() + "' has no " + (b.component.empty() ? "component" : b.component) +
-               " with an operation '" + b.operation + "'";
+      std::string problem;
+      Component* c = BoundComponent(*o, b.component, b.operation, problem);
+      if (!c) return problem;
       const OperationInfo* op = c->typeInfo().findOperation(b.operation);
       if (!op->accepts(b.argument))
         return c->typeInfo().name + "." + b.operation + " takes " + ArgKindName(op->arg) +
@@ -56,8 +51,7 @@ struct FieldTraits<ButtonBinding> {
     });
   }
   static void copy(ButtonBinding& d, const ButtonBinding& s, const CopyContext& ctx) {
-    d = s;
-    d.target.reset(s.target.get() ? ctx.mapObject(s.target.get()) : nullptr);
+    CopyBinding(d, s, ctx);
   }
 };
 

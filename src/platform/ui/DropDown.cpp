@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/BindingFields.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -28,9 +29,7 @@ template <>
 struct FieldTraits<SelectionBinding> {
   static std::string name() { return "selection binding"; }
   static void fromJson(SelectionBinding& b, const nlohmann::json& j, ContentReader& r) {
-    if (!j.is_object() || !j.contains("target") || !j.contains("operation") ||
-        !j["operation"].is_string())
-      r.fail("a binding needs \"target\" and \"operation\"");
+    RequireTargetAndOperation(j, r);
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "target" && it.key() != "component" && it.key() != "operation") {
         ReaderScope scope(r, it.key());
@@ -38,17 +37,13 @@ struct FieldTraits<SelectionBinding> {
       }
     b.operation = j["operation"].get<std::string>();
     b.component = j.value("component", "");
-    {
-      ReaderScope scope(r, "target");
-      FieldTraits<Ref<GameObject>>::fromJson(b.target, j["target"], r);
-    }
+    ReadBindingTarget(b.target, j, r);
     r.deferCheck([&b]() -> std::string {
       GameObject* o = b.target.get();
       if (!o) return "";
-      Component* c = BindingTarget(*o, b.component, b.operation);
-      if (!c)
-        return "'" + o->name() + "' has no " + (b.component.empty() ? "component" : b.component) +
-               " with an operation '" + b.operation + "'";
+      std::string problem;
+      Component* c = BoundComponent(*o, b.component, b.operation, problem);
+      if (!c) return problem;
       const OperationInfo* op = c->typeInfo().findOperation(b.operation);
       if (op->arg != ArgKind::None && op->arg != ArgKind::Int)
         return c->typeInfo().name + "." + b.operation +
@@ -57,8 +52,7 @@ struct FieldTraits<SelectionBinding> {
     });
   }
   static void copy(SelectionBinding& d, const SelectionBinding& s, const CopyContext& ctx) {
-    d = s;
-    d.target.reset(s.target.get() ? ctx.mapObject(s.target.get()) : nullptr);
+    CopyBinding(d, s, ctx);
   }
 };
 
