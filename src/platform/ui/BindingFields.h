@@ -24,14 +24,20 @@ inline void ReadBindingTarget(Ref<GameObject>& target, const nlohmann::json& j, 
   FieldTraits<Ref<GameObject>>::fromJson(target, j["target"], r);
 }
 
-// The component on `o` the binding calls; when there is none, `problem` says why.
-inline Component* BoundComponent(GameObject& o, const std::string& component,
-                                 const std::string& operation, std::string& problem) {
-  Component* c = BindingTarget(o, component, operation);
-  if (!c)
-    problem = "'" + o.name() + "' has no " + (component.empty() ? "component" : component) +
-              " with an operation '" + operation + "'";
-  return c;
+// After the load, checks that the binding's target has its operation, then asks
+// `argumentProblem(component, operation)` whether the operation fits this kind of binding; an
+// empty answer means it does. A binding without a target is not checked.
+template <class Binding, class ArgumentCheck>
+void DeferOperationCheck(ContentReader& r, const Binding& b, ArgumentCheck argumentProblem) {
+  r.deferCheck([&b, argumentProblem]() -> std::string {
+    GameObject* o = b.target.get();
+    if (!o) return "";
+    Component* c = BindingTarget(*o, b.component, b.operation);
+    if (!c)
+      return "'" + o->name() + "' has no " + (b.component.empty() ? "component" : b.component) +
+             " with an operation '" + b.operation + "'";
+    return argumentProblem(*c, *c->typeInfo().findOperation(b.operation));
+  });
 }
 
 // A binding copied into a template copy calls the copy of its target.

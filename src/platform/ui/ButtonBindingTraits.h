@@ -37,16 +37,10 @@ struct FieldTraits<ButtonBinding> {
         r.fail("an argument is a number, a boolean or a text");
     }
     ReadBindingTarget(b.target, j, r);
-    r.deferCheck([&b]() -> std::string {
-      GameObject* o = b.target.get();
-      if (!o) return "";
-      std::string problem;
-      Component* c = BoundComponent(*o, b.component, b.operation, problem);
-      if (!c) return problem;
-      const OperationInfo* op = c->typeInfo().findOperation(b.operation);
-      if (!op->accepts(b.argument))
-        return c->typeInfo().name + "." + b.operation + " takes " + ArgKindName(op->arg) +
-               ", not " + b.argument.kindName();
+    DeferOperationCheck(r, b, [&b](const Component& c, const OperationInfo& op) -> std::string {
+      if (!op.accepts(b.argument))
+        return c.typeInfo().name + "." + b.operation + " takes " + ArgKindName(op.arg) + ", not " +
+               b.argument.kindName();
       return "";
     });
   }

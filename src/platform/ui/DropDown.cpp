@@ -38,15 +38,9 @@ struct FieldTraits<SelectionBinding> {
     b.operation = j["operation"].get<std::string>();
     b.component = j.value("component", "");
     ReadBindingTarget(b.target, j, r);
-    r.deferCheck([&b]() -> std::string {
-      GameObject* o = b.target.get();
-      if (!o) return "";
-      std::string problem;
-      Component* c = BoundComponent(*o, b.component, b.operation, problem);
-      if (!c) return problem;
-      const OperationInfo* op = c->typeInfo().findOperation(b.operation);
-      if (op->arg != ArgKind::None && op->arg != ArgKind::Int)
-        return c->typeInfo().name + "." + b.operation +
+    DeferOperationCheck(r, b, [&b](const Component& c, const OperationInfo& op) -> std::string {
+      if (op.arg != ArgKind::None && op.arg != ArgKind::Int)
+        return c.typeInfo().name + "." + b.operation +
                " must take the chosen index (a whole number) or nothing";
       return "";
     });
