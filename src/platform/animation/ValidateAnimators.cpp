@@ -21,15 +21,7 @@ namespace aloft {
 
 namespace {
 
-using Roots = std::vector<std::unique_ptr<GameObject>>;
 using Controllers = std::map<std::string, std::shared_ptr<const AnimatorController>>;
-
-// One content file's trees: a scene's list of objects, or a template's one root.
-struct ContentFile {
-  std::string file;
-  const Roots* roots = nullptr;      // scenes
-  const GameObject* root = nullptr;  // templates
-};
 
 std::string pathOf(const GameObject& o) {
   return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
@@ -37,19 +29,6 @@ std::string pathOf(const GameObject& o) {
 
 std::string pointerOf(const Component& c, const ContentFile& f) {
   return ContentPointerOf(c, f.roots);
-}
-
-template <class Fn>
-void eachObject(const GameObject& o, Fn&& fn) {
-  fn(o);
-  for (const auto& child : o.children()) eachObject(*child, fn);
-}
-
-template <class Fn>
-void eachObject(const ContentFile& f, Fn&& fn) {
-  if (f.root) eachObject(*f.root, fn);
-  if (f.roots)
-    for (const auto& tree : *f.roots) eachObject(*tree, fn);
 }
 
 const Animator* animatorOf(const GameObject& o) {
@@ -144,17 +123,11 @@ void ValidateAnimators(ContentLibrary& content) {
   for (const auto& name : JsonFilesUnder(content.root() / "animators"))
     controllers[name] = LoadAnimatorController(content, name);
 
-  std::vector<ContentFile> files;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(content.root() / "build.json", ec))
-    for (const auto& scene : content.buildList())
-      files.push_back({"scenes/" + scene + ".json", &content.scene(scene), nullptr});
-  for (const auto& path : JsonFilesUnder(content.root() / "resources"))
-    files.push_back({"resources/" + path + ".json", nullptr, &content.resource(path)});
+  const std::vector<ContentFile> files = ContentFilesOf(content);
 
   // Every animator names a controller that exists, and its clips fit the object it is on.
   for (const ContentFile& f : files)
-    eachObject(f, [&](const GameObject& o) {
+    EachObjectIn(f, [&](const GameObject& o) {
       for (const auto& c : o.components()) {
         const auto* a = dynamic_cast<const Animator*>(c.get());
         if (!a || a->controller.empty()) continue;
@@ -172,12 +145,12 @@ void ValidateAnimators(ContentLibrary& content) {
   if (declared.empty()) return;
   std::map<std::string, std::vector<const Animator*>> tagged;
   for (const ContentFile& f : files)
-    eachObject(f, [&](const GameObject& o) {
+    EachObjectIn(f, [&](const GameObject& o) {
       if (const Animator* a = animatorOf(o)) tagged[o.tag()].push_back(a);
     });
 
   for (const ContentFile& f : files)
-    eachObject(f, [&](const GameObject& o) {
+    EachObjectIn(f, [&](const GameObject& o) {
       for (const auto& comp : o.components())
         for (const DeclaredAnimatorUse& d : declared) {
           if (!declaredFor(*comp, d)) continue;

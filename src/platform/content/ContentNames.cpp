@@ -22,27 +22,6 @@ void Append(std::vector<std::string>& to, std::initializer_list<const char*> nam
   for (const char* n : names) to.emplace_back(n);
 }
 
-using Roots = std::vector<std::unique_ptr<GameObject>>;
-
-struct File {
-  std::string name;
-  const Roots* roots = nullptr;      // a scene's objects
-  const GameObject* root = nullptr;  // a template's object
-};
-
-template <class Fn>
-void EachObject(const GameObject& o, Fn&& fn) {
-  fn(o);
-  for (const auto& child : o.children()) EachObject(*child, fn);
-}
-
-template <class Fn>
-void EachObject(const File& f, Fn&& fn) {
-  if (f.root) EachObject(*f.root, fn);
-  if (f.roots)
-    for (const auto& tree : *f.roots) EachObject(*tree, fn);
-}
-
 }  // namespace
 
 ContentNames& ContentNames::tags(std::initializer_list<const char*> names) {
@@ -65,30 +44,24 @@ void DeclareContentNames(std::type_index type, ContentNames names) {
 const std::vector<DeclaredContentNames>& DeclaredContentNamesList() { return Declared(); }
 
 void ValidateContentNames(ContentLibrary& content) {
-  std::vector<File> files;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(content.root() / "build.json", ec))
-    for (const auto& scene : content.buildList())
-      files.push_back({"scenes/" + scene + ".json", &content.scene(scene), nullptr});
-  for (const auto& path : JsonFilesUnder(content.root() / "resources"))
-    files.push_back({"resources/" + path + ".json", nullptr, &content.resource(path)});
+  const std::vector<ContentFile> files = ContentFilesOf(content);
 
   std::set<std::string> tags, names;
-  for (const File& f : files)
-    EachObject(f, [&](const GameObject& o) {
+  for (const ContentFile& f : files)
+    EachObjectIn(f, [&](const GameObject& o) {
       tags.insert(o.tag());
       names.insert(o.name());
     });
 
-  for (const File& f : files)
-    EachObject(f, [&](const GameObject& o) {
+  for (const ContentFile& f : files)
+    EachObjectIn(f, [&](const GameObject& o) {
       for (const auto& comp : o.components())
         for (const DeclaredContentNames& d : Declared()) {
           const TypeInfo& type = comp->typeInfo();
           if (type.cppType != d.type && type.baseCppType != d.type) continue;
           const std::string at = ContentPointerOf(*comp, f.roots);
           auto fail = [&](const std::string& where, const std::string& problem) {
-            throw ContentError(f.name, at + where, type.name + " " + problem);
+            throw ContentError(f.file, at + where, type.name + " " + problem);
           };
           for (const auto& tag : d.names.tagNames)
             if (!tags.count(tag))

@@ -1,6 +1,9 @@
 #include "platform/content/ContentPaths.h"
 
 #include <algorithm>
+#include <system_error>
+
+#include "platform/content/ContentLibrary.h"
 
 #include "platform/core/GameObject.h"
 
@@ -54,6 +57,17 @@ std::string ContentPointerOf(const Component& c,
   for (std::size_t i = 1; i < list.size(); ++i)
     if (list[i].get() == &c) index = i - 1;
   return ContentPointerOf(c.gameObject(), sceneRoots) + "/components/" + std::to_string(index);
+}
+
+std::vector<ContentFile> ContentFilesOf(ContentLibrary& content) {
+  std::vector<ContentFile> files;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(content.root() / "build.json", ec))
+    for (const auto& scene : content.buildList())
+      files.push_back({"scenes/" + scene + ".json", &content.scene(scene), nullptr});
+  for (const auto& path : JsonFilesUnder(content.root() / "resources"))
+    files.push_back({"resources/" + path + ".json", nullptr, &content.resource(path)});
+  return files;
 }
 
 }  // namespace aloft

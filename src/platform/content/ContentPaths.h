@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+
 namespace aloft {
 
 class Component;
-class GameObject;
+class ContentLibrary;
 
 // One segment of a JSON pointer: "~" becomes "~0", "/" becomes "~1".
 std::string EscapePointerSegment(std::string_view segment);
@@ -27,5 +29,29 @@ std::string ContentPointerOf(const GameObject& object,
 // ...and a component of it ("/components/<i>", the transform not counted).
 std::string ContentPointerOf(const Component& component,
                              const std::vector<std::unique_ptr<GameObject>>* sceneRoots);
+
+// One content file's trees: a scene's list of objects, or a template's one root.
+struct ContentFile {
+  std::string file;  // "scenes/<name>.json" or "resources/<path>.json"
+  const std::vector<std::unique_ptr<GameObject>>* roots = nullptr;  // scenes
+  const GameObject* root = nullptr;                                 // templates
+};
+
+// The scenes of the build list (when there is one) and every template, loaded.
+std::vector<ContentFile> ContentFilesOf(ContentLibrary& content);
+
+// Calls `fn` on `o` and on everything under it, parents first.
+template <class Fn>
+void EachObjectIn(const GameObject& o, Fn&& fn) {
+  fn(o);
+  for (const auto& child : o.children()) EachObjectIn(*child, fn);
+}
+
+template <class Fn>
+void EachObjectIn(const ContentFile& f, Fn&& fn) {
+  if (f.root) EachObjectIn(*f.root, fn);
+  if (f.roots)
+    for (const auto& tree : *f.roots) EachObjectIn(*tree, fn);
+}
 
 }  // namespace aloft
