@@ -16,16 +16,6 @@
 namespace aloft::save {
 namespace {
 
-bool Fail(std::string* error, const std::string& what, int errnoValue) {
-  if (error) *error = what + ": " + std::strerror(errnoValue);
-  return false;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  std::filesystem::path folder = path.parent_path();
-  return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
 LoadResult Unreadable(std::string reason) {
   LoadResult result;
   result.status = LoadStatus::Unreadable;
@@ -123,12 +113,12 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
       const std::string name = suffix == 0 ? base : base + "-" + std::to_string(suffix);
       const int taken = NameTaken(name);
       if (taken < 0) {
-        Fail(error, "cannot check " + name, errno);
+        FailWithErrno(error, "cannot check " + name, errno);
         return std::nullopt;
       }
       if (taken > 0) continue;
       if (::rename(path.c_str(), name.c_str()) != 0) {
-        Fail(error, "cannot rename " + path.string(), errno);
+        FailWithErrno(error, "cannot rename " + path.string(), errno);
         return std::nullopt;
       }
       SyncFolder(FolderOf(path));  // best effort: the rename itself has happened

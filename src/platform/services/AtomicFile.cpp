@@ -34,16 +34,6 @@ constexpr std::time_t kUnlockedQuietSeconds = 60;
 
 std::atomic<BeforeRenameHook> g_beforeRename{nullptr};
 
-bool Fail(std::string* error, const std::string& what, int errnoValue) {
-  if (error) *error = what + ": " + std::strerror(errnoValue);
-  return false;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  std::filesystem::path folder = path.parent_path();
-  return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -110,7 +100,8 @@ int CreateTemporary(const std::filesystem::path& target, std::string& tempName) 
 bool WriteImpl(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
   std::string tempName;
   const int fd = CreateTemporary(target, tempName);
-  if (fd < 0) return Fail(error, "cannot create a temporary file beside " + target.string(), errno);
+  if (fd < 0)
+    return FailWithErrno(error, "cannot create a temporary file beside " + target.string(), errno);
 
   const char* step = nullptr;
   if (!WriteAll(fd, bytes)) {
@@ -130,7 +121,7 @@ bool WriteImpl(const std::filesystem::path& target, std::string_view bytes, std:
   if (step != nullptr) ::unlink(tempName.c_str());
   // Releases the lock. Any write error has already come from fsync.
   ::close(fd);
-  if (step != nullptr) return Fail(error, step + target.string(), savedErrno);
+  if (step != nullptr) return FailWithErrno(error, step + target.string(), savedErrno);
   return SyncFolder(FolderOf(target), error);
 }
 
@@ -210,7 +201,7 @@ std::size_t RemoveImpl(const std::filesystem::path& target, std::string* error) 
   const std::filesystem::path folder = FolderOf(target);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) {
-    if (errno != ENOENT) Fail(error, "cannot list " + folder.string(), errno);
+    if (errno != ENOENT) FailWithErrno(error, "cannot list " + folder.string(), errno);
     return 0;
   }
   std::vector<std::pair<std::string, TemporaryKind>> candidates;
@@ -228,7 +219,7 @@ std::size_t RemoveImpl(const std::filesystem::path& target, std::string* error) 
     const Outcome outcome = RemoveIfStale(path, kind, failure);
     if (outcome == Outcome::Removed) ++removed;
     if (outcome == Outcome::Failed && !reported) {
-      Fail(error, "cannot remove " + path, failure);
+      FailWithErrno(error, "cannot remove " + path, failure);
       reported = true;
     }
   }
@@ -237,6 +228,16 @@ std::size_t RemoveImpl(const std::filesystem::path& target, std::string* error) 
 }
 
 }  // namespace
+
+bool FailWithErrno(std::string* error, const std::string& what, int errnoValue) {
+  if (error) *error = what + ": " + std::strerror(errnoValue);
+  return false;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
 
 // Some file systems cannot sync a folder (EINVAL); the rename still happened there.
 bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
@@ -247,12 +248,12 @@ bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
   });
 #endif
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "cannot open folder " + folder.string(), errno);
+  if (fd < 0) return FailWithErrno(error, "cannot open folder " + folder.string(), errno);
   const int result = SyncFile(fd);
   const int syncErrno = errno;
   ::close(fd);
   if (result != 0 && syncErrno != EINVAL && syncErrno != ENOTSUP) {
-    return Fail(error, "cannot sync folder " + folder.string(), syncErrno);
+    return FailWithErrno(error, "cannot sync folder " + folder.string(), syncErrno);
   }
   return true;
 }

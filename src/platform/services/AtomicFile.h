@@ -39,6 +39,12 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
                                 std::string_view stamp);
 bool ReadWholeFile(const std::filesystem::path& file, std::string& out);
 
+// The folder `path` is in: "." for a bare file name.
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
+// Puts "<what>: <the system's reason for errnoValue>" in `error` when given; returns false.
+bool FailWithErrno(std::string* error, const std::string& what, int errnoValue);
+
 // For tests that stop a writer between its write and its rename: called with the temporary
 // file's path once it is written and synced, while it is still locked. Pass nullptr to clear.
 using BeforeRenameHook = void (*)(const std::filesystem::path& temporary);
