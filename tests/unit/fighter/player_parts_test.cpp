@@ -18,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/AssetsFixture.h"
+#include "support/OperationArguments.h"
 
 using namespace aloft;
 
@@ -32,20 +33,6 @@ class PlayerParts : public ::testing::Test {
   test::AssetsFixture fx;
   Engine engine{EngineConfig{fx.assets(), fx.data()}};
 };
-
-// Any argument the operation takes, so every operation can be called by name.
-Value ArgumentFor(ArgKind kind) {
-  switch (kind) {
-    case ArgKind::None:
-      return Value();
-    case ArgKind::Bool:
-      return Value(true);
-    case ArgKind::String:
-      return Value(std::string("x"));
-    default:
-      return Value(1.0);
-  }
-}
 
 TEST_F(PlayerParts, WithoutBodyAnimatorEnemyOrHudEveryOperationDoesNothingHarmful) {
   GameObject& lonely = engine.createObject("lonely");
@@ -66,7 +53,7 @@ TEST_F(PlayerParts, WithoutBodyAnimatorEnemyOrHudEveryOperationDoesNothingHarmfu
   button.onPointerUp();
   for (const auto& c : lonely.components())
     for (const OperationInfo& op : c->typeInfo().operations)
-      EXPECT_TRUE(Engine::callOperation(*c, op.name, ArgumentFor(op.arg))) << op.name;
+      EXPECT_TRUE(Engine::callOperation(*c, op.name, test::ArgumentFor(op.arg))) << op.name;
   steps(40);  // past the after-knock-down freeze that one of the operations starts
 
   EXPECT_EQ(engine.objectCount(), objects);

@@ -23,6 +23,7 @@
 #include "presentation/constran.h"
 #include "state/GameManager.h"
 #include "support/AssetsFixture.h"
+#include "support/OperationArguments.h"
 
 using namespace aloft;
 
@@ -114,20 +115,6 @@ TEST_F(TechniqueParts, ASecondSpiralStarHitWhileWaitingDoesNotRestartTheWait) {
   EXPECT_FLOAT_EQ(wait.k, 0.5f);
 }
 
-// Any argument the operation takes, so every operation can be called by name.
-Value ArgumentFor(ArgKind kind) {
-  switch (kind) {
-    case ArgKind::None:
-      return Value();
-    case ArgKind::Bool:
-      return Value(true);
-    case ArgKind::String:
-      return Value(std::string("x"));
-    default:
-      return Value(1.0);
-  }
-}
-
 TEST_F(TechniqueParts, WithoutEnemyChakraBodyOrTargetsEveryOperationDoesNothingHarmful) {
   GameObject& lonely = engine.createObject("lonely");
   lonely.addComponent<Player_Special_jutsu>();
@@ -147,7 +134,7 @@ TEST_F(TechniqueParts, WithoutEnemyChakraBodyOrTargetsEveryOperationDoesNothingH
       if (op.name == "DestroySelf") continue;  // removes the object under test
       // These two warn about their missing templates, as they should; not what is tested here.
       if (op.name == "InstantialtingBG" || op.name == "LoadChargeFx") continue;
-      op.invoke(*c, ArgumentFor(op.arg));
+      op.invoke(*c, test::ArgumentFor(op.arg));
     }
   engine.runFrames(300);
   EXPECT_FALSE(lonely.isMarkedForDestroy());
