@@ -79,18 +79,24 @@ void Player_Special_jutsu::setGates(bool open) {
 
 void Player_Special_jutsu::closeGates() { setGates(false); }
 
+// Either technique, once accepted: no other until the cooldown ends, the speed lines show which
+// one it is, the gates close and its chakra is spent.
+void Player_Special_jutsu::beginJutsu(bool smallJutsu, float cooldownRealSeconds, float cost) {
+  JutsuIsOn = false;
+  if (SpeedlineBG) {
+    SpeedlineBG->JutsuOne = smallJutsu;
+    SpeedlineBG->JutsuTwo = !smallJutsu;
+  }
+  startRoutine(JutsuCooldown(cooldownRealSeconds));
+  closeGates();
+  spendChakra(cost);
+}
+
 void Player_Special_jutsu::BiG_jutsu() {
   const bool accepted = chakraAtLeast(static_cast<float>(MinimumAmountOfChakraForJustsu2)) &&
                         JutsuIsOn && Attack && Attack->canDoUltimateJutsu;
   if (accepted) {
-    JutsuIsOn = false;
-    if (SpeedlineBG) {
-      SpeedlineBG->JutsuOne = false;
-      SpeedlineBG->JutsuTwo = true;
-    }
-    startRoutine(JutsuCooldown(JutsuCoolDownTwo));
-    closeGates();
-    spendChakra(static_cast<float>(MinimumAmountOfChakraForJustsu2));
+    beginJutsu(false, JutsuCoolDownTwo, static_cast<float>(MinimumAmountOfChakraForJustsu2));
 
     if (Do_Handsign_On_Big_jutsu && anim) anim->setTrigger("handsign");
     if (StopTime_2) beginTimeStop(TimeStopTimerForJustsu_2);
@@ -127,14 +133,7 @@ void Player_Special_jutsu::Small_jutsu() {
       !Attack || !Attack->canDoUltimateJutsu)
     return;
   if (this_Chakra) this_Chakra->ch = false;
-  JutsuIsOn = false;
-  if (SpeedlineBG) {
-    SpeedlineBG->JutsuOne = true;
-    SpeedlineBG->JutsuTwo = false;
-  }
-  startRoutine(JutsuCooldown(JutsuCoolDownOne));
-  closeGates();
-  spendChakra(static_cast<float>(MinimumAmountOfChakraForJustsu1));
+  beginJutsu(true, JutsuCoolDownOne, static_cast<float>(MinimumAmountOfChakraForJustsu1));
 
   if (Do_Handsign_On_small_jutsu && anim) anim->setTrigger("handsign");
   if (StopTimeOn_1) beginTimeStop(TimeStopTimerJustsu_1);

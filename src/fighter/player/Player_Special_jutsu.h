@@ -104,6 +104,7 @@ class Player_Special_jutsu : public aloft::Component {
   bool chakraAtLeast(float amount) const;
   void spendChakra(float amount);
   void closeGates();
+  void beginJutsu(bool smallJutsu, float cooldownRealSeconds, float cost);
   void setGates(bool open);
   void beginTimeStop(float realSecondsFromPress);
   void glowPulse();
