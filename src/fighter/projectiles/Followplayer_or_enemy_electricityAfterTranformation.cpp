@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fighter/projectiles/TaggedTransform.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 
@@ -10,11 +11,6 @@ namespace {
 constexpr float kUprightLimit = 100;
 constexpr float kBodyHeight = 1.4f;
 constexpr float kAnchorHeight = 3.5f;
-
-aloft::Transform* Tagged(aloft::Engine& engine, std::string_view tag) {
-  aloft::GameObject* o = engine.findWithTag(tag);
-  return o ? &o->transform() : nullptr;
-}
 
 bool Upright(float angle) { return angle >= -kUprightLimit && angle <= kUprightLimit; }
 

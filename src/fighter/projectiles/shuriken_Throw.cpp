@@ -8,6 +8,7 @@
 #include "fighter/enemy/Shoot_script.h"
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "fighter/player/Blocking.h"
+#include "fighter/projectiles/TaggedTransform.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
@@ -21,11 +22,6 @@ constexpr float kStarDamage = 1;
 constexpr float kBlockedStarDamage = 0.5f;
 constexpr float kBlastDelay = 0.1f;
 constexpr float kRemoveDelay = 0.2f;
-
-aloft::Transform* Tagged(aloft::Engine& engine, std::string_view tag) {
-  aloft::GameObject* o = engine.findWithTag(tag);
-  return o ? &o->transform() : nullptr;
-}
 
 void HideIfShown(const aloft::Ref<aloft::GameObject>& o) {
   if (o && o->activeSelf()) o->setActive(false);
