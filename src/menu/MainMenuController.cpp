@@ -81,6 +81,13 @@ const Arena kArenas[] = {
 };
 constexpr int kNamedArenas = static_cast<int>(sizeof(kArenas) / sizeof(kArenas[0]));
 
+// The hero picker of the scene (its instance is set when it starts; until then, found).
+CharacterSelection* Picker() {
+  if (CharacterSelection* p = CharacterSelection::instance.get()) return p;
+  aloft::Engine* engine = aloft::Engine::current();
+  return engine ? engine->findObjectOfType<CharacterSelection>() : nullptr;
+}
+
 std::string PreviewClip(int hero) {
   const Character_info* roster = Character_info::instance.get();
   if (!roster || hero < 0 || static_cast<std::size_t>(hero) >= roster->CHARACTER_INFO.size())
@@ -198,7 +205,7 @@ void MainMenuController::vs_mode() {
   if (!game) return;
   if (game->EnemySelectedIndex == 0) game->EnemySelectedIndex = 2;
   Fixing();
-  if (CharacterSelection* picker = CharacterSelection::instance.get())
+  if (CharacterSelection* picker = Picker())
     if (aloft::Animator* anim = AnimatorField(*picker, "EnemyAnim")) {
       const std::string clip = PreviewClip(game->EnemySelectedIndex);
       if (!clip.empty() && anim->hasState(clip)) anim->play(clip);
@@ -227,7 +234,7 @@ void MainMenuController::practice_on() {
 
 void MainMenuController::StoryMode_Character_Selection() {
   Show(StoryModeCharacterSelection, true);
-  if (CharacterSelection* picker = CharacterSelection::instance.get()) picker->stt_mode = true;
+  if (CharacterSelection* picker = Picker()) picker->stt_mode = true;
   FixingTornamentandpractice();
 }
 
@@ -236,7 +243,7 @@ void MainMenuController::StoryMode_Character_Selection() {
 void MainMenuController::enemyselectionOn() {
   GameManager* game = GameManager::instance.get();
   if (!game || game->CharacterSelectedIndexPlayer == 0) return;
-  if (CharacterSelection* picker = CharacterSelection::instance.get()) {
+  if (CharacterSelection* picker = Picker()) {
     picker->Player = false;
     picker->Enemy = true;
   }
@@ -249,7 +256,7 @@ void MainMenuController::enemyselectionOn() {
 
 void MainMenuController::repick() {
   Show(character_PICK, true);
-  if (CharacterSelection* picker = CharacterSelection::instance.get()) {
+  if (CharacterSelection* picker = Picker()) {
     picker->Player = true;
     picker->Enemy = false;
   }
@@ -269,7 +276,7 @@ void MainMenuController::anableSpecialCharacterObj() {
 }
 
 void MainMenuController::VSModeStageSelection() {
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (!picker || !picker->Enemy) return;
   VSModeBool = false;
   for (std::size_t i = 0; i < picker->IdleNewCha.size(); ++i) Show(picker->IdleNewCha[i], i == 0);
@@ -310,7 +317,7 @@ void MainMenuController::changeStageDisplayImage(int index) {
   }
   const Arena& arena = kArenas[index];
   SetText(stageName, arena.name);
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (!picker) return;
   if (arena.purchase == Purchase::Coins) picker->CoinButtonOnFromShop();
   if (arena.purchase == Purchase::Gems) picker->gemsButtonOnFromShop();
@@ -394,7 +401,7 @@ void MainMenuController::shop_() {
 
 void MainMenuController::From_Character_Buy_shop_() {
   shop_();
-  if (CharacterSelection* picker = CharacterSelection::instance.get())
+  if (CharacterSelection* picker = Picker())
     HideAll(picker->IdleNewChaStoryMode);
 }
 
@@ -414,7 +421,7 @@ static void OpenShopOn(MainMenuController& m, int tab) {
   ShowShopTab(m, tab);
   m.shop_Bool = true;
   GameManager* game = GameManager::instance.get();
-  if (CharacterSelection* picker = CharacterSelection::instance.get())
+  if (CharacterSelection* picker = Picker())
     HideAll(game && game->ComingFromVSMove ? picker->IdleNewCha : picker->IdleNewChaStoryMode);
   Show(m.buy_character_penal, false);
 }
@@ -429,7 +436,7 @@ void MainMenuController::free() { ShowShopTab(*this, static_cast<int>(ShopTab::F
 
 void MainMenuController::UniversalBackBuuton_NewMathode() {
   GameManager* game = GameManager::instance.get();
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (shop_Bool) {
     Show(shop, false);
     shop_Bool = false;
@@ -505,7 +512,7 @@ void MainMenuController::UniversalBackButton(const std::string& backButtonName) 
     return at < nameOftheBackButton.size() && nameOftheBackButton[at] == backButtonName;
   };
   GameManager* game = GameManager::instance.get();
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (named(0)) Show(VSmode_menu_extension, false);
   if (named(1)) Show(shop, false);
   if (named(2)) Show(archievements, false);
@@ -582,7 +589,7 @@ void MainMenuController::ShowRewardedVideoAds() {
 // --- Hero previews ----------------------------------------------------------------------
 
 void MainMenuController::Fixing() {
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   GameManager* game = GameManager::instance.get();
   if (!picker || !game) return;
   const int hero = game->CharacterSelectedIndexPlayer;
@@ -591,7 +598,7 @@ void MainMenuController::Fixing() {
 }
 
 void MainMenuController::FixingTornamentandpractice() {
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   GameManager* game = GameManager::instance.get();
   if (!picker || !game) return;
   const int hero = game->CharacterSelectedIndexPlayer;
