@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/FocusManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace aloft {
 
@@ -18,7 +20,19 @@ std::vector<PanelTransition*>& Running() {
 void Forget(PanelTransition* t) { std::erase(Running(), t); }
 }  // namespace
 
+namespace {
+FocusManager* Focus(Engine& engine) {
+  UiSystem* ui = engine.system<UiSystem>();
+  return ui ? ui->focusManager() : nullptr;
+}
+}  // namespace
+
 void PanelTransition::onShown() {
+  if (firstSelected)
+    if (FocusManager* fm = Focus(engine())) {
+      focusBefore_ = fm->focused.get();
+      fm->focus(firstSelected.get());
+    }
   Transform& t = gameObject().transform();
   if (!haveRest_) {
     restScale_ = t.localScale;
@@ -32,7 +46,16 @@ void PanelTransition::onShown() {
   t.localScale = restScale_ * fromScale;
 }
 
-void PanelTransition::onHidden() { finish(); }
+void PanelTransition::onHidden() {
+  finish();
+  if (!firstSelected) return;
+  FocusManager* fm = Focus(engine());
+  GameObject* now = fm ? fm->focused.get() : nullptr;
+  // Only a focus still on this panel goes back: one moved elsewhere meanwhile stays.
+  if (fm && (!now || now == &gameObject() || now->isDescendantOf(gameObject())))
+    fm->focus(focusBefore_.get());
+  focusBefore_.reset();
+}
 void PanelTransition::onDestroyed() { Forget(this); }
 
 void PanelTransition::update() {
@@ -67,4 +90,5 @@ ALOFT_REFLECT(PanelTransition) {
   ALOFT_MEMBER(fromScale);
   ALOFT_MEMBER(elapsed);
   ALOFT_MEMBER(running);
+  ALOFT_MEMBER(firstSelected);
 }
