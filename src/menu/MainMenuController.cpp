@@ -175,6 +175,7 @@ void MainMenuController::select(const std::string& name) {
     if (mode.menuFlag == &MainMenuController::VSModeBool)
       if (Character_info* roster = Character_info::instance.get()) roster->TrailImageOnkrrheh();
     SetText(ModeInformationText, mode.information);
+    for (std::size_t m = 0; m < modeSelectedMarks.size(); ++m) Show(modeSelectedMarks[m], m == i);
   }
 }
 
@@ -311,6 +312,8 @@ void MainMenuController::changeStageDisplayImage(int index) {
     Show(stage_locked_Penal, !unlocked);
     game->stageSelected_index_M = index;
   }
+  for (std::size_t i = 0; i < stageSelectedMarks.size(); ++i)
+    Show(stageSelectedMarks[i], static_cast<int>(i) == index);
   if (index < 0 || index >= kNamedArenas) {
     aloft::Log::info("menu", "arena " + std::to_string(index) + " has no name; the last one stays");
     return;
@@ -528,6 +531,7 @@ void MainMenuController::UniversalBackButton(const std::string& backButtonName) 
   if (named(6)) Show(Player_selection, false);
   if (named(7)) Show(enemy_selection, false);
   if (named(8)) {
+    HideAll(modeSelectedMarks);
     Show(Mode_selection, false);
     for (const Mode& m : kModes) this->*m.menuFlag = false;
     if (game)
@@ -671,6 +675,8 @@ ALOFT_REFLECT(MainMenuController) {
   ALOFT_MEMBER(Apponent_Name);
   ALOFT_MEMBER(CoinReward);
   ALOFT_MEMBER(GemsReward);
+  ALOFT_MEMBER(modeSelectedMarks);
+  ALOFT_MEMBER(stageSelectedMarks);
   ALOFT_MEMBER(VSModeBool);
   ALOFT_MEMBER(storyModeBool);
   ALOFT_MEMBER(tessar_examBool);
