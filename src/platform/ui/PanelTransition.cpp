@@ -13,11 +13,14 @@
 namespace aloft {
 
 namespace {
-std::vector<PanelTransition*>& Running() {
-  static std::vector<PanelTransition*> list;
+// Panels easing in now, of every engine (tests run several); a gone panel reads as empty.
+std::vector<Ref<PanelTransition>>& Running() {
+  static std::vector<Ref<PanelTransition>> list;
   return list;
 }
-void Forget(PanelTransition* t) { std::erase(Running(), t); }
+void Forget(PanelTransition* t) {
+  std::erase_if(Running(), [t](const Ref<PanelTransition>& r) { return !r || r.get() == t; });
+}
 }  // namespace
 
 namespace {
@@ -41,8 +44,8 @@ void PanelTransition::onShown() {
   elapsed = 0;
   if (seconds <= 0) return finish();
   running = true;
-  if (std::find(Running().begin(), Running().end(), this) == Running().end())
-    Running().push_back(this);
+  Forget(this);
+  Running().emplace_back(this);
   t.localScale = restScale_ * fromScale;
 }
 
@@ -76,8 +79,9 @@ void PanelTransition::finish() {
 
 bool PanelTransition::AnyRunning() {
   Engine* current = Engine::current();
-  for (PanelTransition* t : Running())
-    if (&t->engine() == current && t->running && t->gameObject().isShown()) return true;
+  for (const Ref<PanelTransition>& r : Running())
+    if (PanelTransition* t = r.get())
+      if (&t->engine() == current && t->running && t->gameObject().isShown()) return true;
   return false;
 }
 
