@@ -12,18 +12,43 @@
 
 namespace {
 
-const std::vector<std::string> kMenuFields = {
-    "Mode_selection", "VSmode_menu_extension", "story_mode", "tessar_exam", "Practice",
-    "StoryModeCharacterSelection", "Player_selection", "enemy_selection", "stageSelection_VS",
-    "BoosterMenu", "BoosterMenuForVSModeAndTournament", "character_PICK", "character_REPICK",
-    "PlayerArrow", "EnemyArrow", "shop", "Buy_Coin", "Buy_Gem", "Free", "buy_character_penal",
-    "buy_item_from_shop_or_from_ADS", "stage_locked_Penal", "CharacterUnlockPenal_Claim",
-    "archievements", "spin", "Settings", "ControlPenal", "WariningPenal",
-    "futureCharacterInforPenal", "NoInternetWarningPenal", "NoInternetPenalTxtAndWarningText",
-    "ModeInformationText", "stageName", "StageDisplayImage"};
+const std::vector<std::string> kMenuFields = {"Mode_selection",
+                                              "VSmode_menu_extension",
+                                              "story_mode",
+                                              "tessar_exam",
+                                              "Practice",
+                                              "StoryModeCharacterSelection",
+                                              "Player_selection",
+                                              "enemy_selection",
+                                              "stageSelection_VS",
+                                              "BoosterMenu",
+                                              "BoosterMenuForVSModeAndTournament",
+                                              "character_PICK",
+                                              "character_REPICK",
+                                              "PlayerArrow",
+                                              "EnemyArrow",
+                                              "shop",
+                                              "Buy_Coin",
+                                              "Buy_Gem",
+                                              "Free",
+                                              "buy_character_penal",
+                                              "buy_item_from_shop_or_from_ADS",
+                                              "stage_locked_Penal",
+                                              "CharacterUnlockPenal_Claim",
+                                              "archievements",
+                                              "spin",
+                                              "Settings",
+                                              "ControlPenal",
+                                              "WariningPenal",
+                                              "futureCharacterInforPenal",
+                                              "NoInternetWarningPenal",
+                                              "NoInternetPenalTxtAndWarningText",
+                                              "ModeInformationText",
+                                              "stageName",
+                                              "StageDisplayImage"};
 const std::vector<std::string> kDifficultyFields = {
     "container", "Ai_levelButton", "AlLevel_Buttontxt", "rewardTXTCoin", "rewardTXTGems",
-    "Cointext", "Gemtext"};
+    "Cointext",  "Gemtext"};
 
 // Every field names the one panel, which carries a text and an image, less `drop`.
 std::string Fields(const std::vector<std::string>& names, const std::string& drop) {
