@@ -404,8 +404,7 @@ void MainMenuController::shop_() {
 
 void MainMenuController::From_Character_Buy_shop_() {
   shop_();
-  if (CharacterSelection* picker = Picker())
-    HideAll(picker->IdleNewChaStoryMode);
+  if (CharacterSelection* picker = Picker()) HideAll(picker->IdleNewChaStoryMode);
 }
 
 namespace {
