@@ -17,6 +17,11 @@ cat >"$work/f11.input" <<INPUT
 700 expect Time.frameCount > 0
 INPUT
 
+# Under the sanitizers: the X11 display's session bus (libdbus, inside SDL) keeps one buffer it
+# never frees; that is the system's, not the game's.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # The game runs in the virtual X server while its window's size is sampled.
 cat >"$work/watch.sh" <<WATCH
 #!/usr/bin/env bash
