@@ -131,8 +131,9 @@ def figure(hero, base):
                                  [-0.42, 0.42], [-0.5, 0.14], [-0.1, 0.1]]})
     if "scarf" in gear:
         slots.append({"name": "scarfTail", "bone": "torso", "shape": "polygon", "color": "scarf",
-                      "points": [[torso_len * 0.96, 0.04], [torso_len * 0.9, 0.12],
-                                 [torso_len * 0.55, 0.5], [torso_len * 0.72, 0.52]]})
+                      "points": [[torso_len * 0.98, 0.02], [torso_len * 0.8, 0.08],
+                                 [torso_len * 0.3, 0.4], [torso_len * 0.45, 0.52],
+                                 [torso_len * 0.92, 0.2]]})
     if "blade" in gear:
         slots.append({"name": "bladeOnBack", "bone": "torso", "shape": "polygon", "color": "steel",
                       "points": [[torso_len + 0.28, 0.2], [torso_len + 0.31, 0.24],
@@ -479,8 +480,18 @@ def enemy(hero, folder, skeleton, henchman=False):
     chakra = {"MinimunChakraToPerformJutsu": hero.get("minimum", 150), "red": False, "purpleT": False,
               hero["glow"]: True, hero["glowT"] + "T": True}
     shoot = {"projectile1": {"resource": folder + "/Shot"}, "Projectile2": {"resource": folder + "/Great Shot"}}
+    body = {"skeleton": skeleton}
+    if "tint" in hero:
+        body["tint"] = alpha(hero["tint"], 1)
     children = [{"name": "Body", "scale": [-hero["scale"][0], hero["scale"][1], 1], "components": [
-        {"type": "SkeletonAnimation", "fields": {"skeleton": skeleton}}]}]
+        {"type": "SkeletonAnimation", "fields": body}]}]
+    if henchman:
+        # Each kind carries a small orb of its element over its back shoulder.
+        core, rim = ELEMENTS[el]
+        children.append({"name": "Element orb", "position": [0.5, 0.6, 0], "components": [
+            {"type": "ShapeRenderer", "fields": {"shape": "glow", "size": [0.55, 0.55],
+                                                 "color": alpha(core, 0.95), "color2": alpha(rim, 0),
+                                                 "sortingOrder": 4}}]})
     if kind == "held":
         held = enemy_shot("Held Shot", forms[1], el, 1.8 * hero.get("size", 1.0), 52, hero.get("damage", [8, 10])[1],
                           second=True)["object"]
@@ -524,6 +535,86 @@ def roster_record(hero):
     return r
 
 
+# --- Contact sheets --------------------------------------------------------------------------
+# Two scenes that show the cast as the game draws it: `--scene "cast sheet"` and
+# `--scene "henchman sheet"` of the desktop game (docs/cast-heroes.png, docs/cast-henchmen.png).
+
+PIXELS_PER_UNIT = 60  # the canvas' 1280 x 720 over the camera's 21.33 x 12 units
+
+
+def sheet(cells, columns, rows, title, size=1.0, lift=0.25):
+    width, height = 12 * 16 / 9, 12.0
+    cw, ch = width / columns, (height - 0.8) / rows
+    objects = [
+        {"name": "Main Camera", "tag": "MainCamera", "components": [
+            {"type": "Camera", "fields": {"background": [0.13, 0.14, 0.19, 1]}}]},
+        {"name": "MainCamera01", "tag": "MainCamera01", "position": [0, 0, -10], "components": [
+            {"type": "VirtualCamera", "fields": {"orthographicSize": 6}}]}]
+    labels = [{"name": "Title", "position": [0, 340, 0], "components": [
+        {"type": "UIRect", "fields": {"size": [1200, 36]}},
+        {"type": "Text", "fields": {"text": title, "fontSize": 24, "color": [1, 0.92, 0.7, 1]}}]}]
+    for n, (label, figures) in enumerate(cells):
+        cx = -width / 2 + cw * (n % columns + 0.5)
+        cy = height / 2 - 0.8 - ch * (n // columns + 0.5)
+        objects.append({"name": "Cell %d" % (n + 1), "position": [cx, cy, 0],
+                        "components": [{"type": "ShapeRenderer", "fields": {
+                            "shape": "roundedRect", "size": [cw - 0.12, ch - 0.12],
+                            "color": [0.2, 0.22, 0.29, 1], "cornerRadius": 0.15,
+                            "sortingOrder": -5}}]})
+        step = (cw - 0.2) / len(figures)
+        for k, (skeleton, skin, scale, extra) in enumerate(figures):
+            x = cx - (cw - 0.2) / 2 + step * (k + 0.5)
+            fields = {"skeleton": skeleton, "skin": skin}
+            fields.update({f: v for f, v in extra.items() if f != "orb"})
+            children = [{"name": "Body", "scale": [scale[0], scale[1], 1],
+                         "components": [{"type": "SkeletonAnimation", "fields": fields}]}]
+            if "orb" in extra:
+                core, rim = ELEMENTS[extra["orb"]]
+                children.append({"name": "Element orb", "position": [-0.4, 0.55, 0], "components": [
+                    {"type": "ShapeRenderer", "fields": {"shape": "glow", "size": [0.5, 0.5],
+                                                         "color": alpha(core, 0.95),
+                                                         "color2": alpha(rim, 0), "sortingOrder": 4}}]})
+            objects.append({"name": "Figure %d.%d" % (n + 1, k + 1), "position": [x, cy + lift, 0],
+                            "scale": [size, size, 1], "children": children})
+        labels.append({"name": "Label %d" % (n + 1),
+                       "position": [cx * PIXELS_PER_UNIT, (cy - ch / 2 + 0.22) * PIXELS_PER_UNIT, 0],
+                       "components": [{"type": "UIRect", "fields": {"size": [cw * PIXELS_PER_UNIT, 24]}},
+                                      {"type": "Text", "fields": {"text": label, "fontSize": 15,
+                                                                  "color": [0.95, 0.95, 1, 1]}}]})
+    objects.append({"name": "Canvas", "components": [{"type": "Canvas"}], "children": labels})
+    return {"objects": objects}
+
+
+def hero_sheet(table):
+    cells = []
+    for hero in table["heroes"]:
+        key = hero["name"].lower()
+        if hero.get("generate", True):
+            scale = hero["scale"]
+        else:
+            # The hand-made heroes: their template's own figure scale.
+            tpl = json.load(open(os.path.join(ROOT, "resources", "Fighters", hero["name"], "Player.json")))
+            body = [c for c in tpl["object"]["children"] if c["name"] == "Body"][0]
+            scale = [abs(body["scale"][0]), body["scale"][1]]
+        figures = [(key, "default", scale, {}), (key, "hair_1", scale, {})]
+        cells.append(("%d %s" % (hero["index"], hero["name"]), figures))
+    return sheet(cells, 8, 5, "The heroes, each as it starts a fight and after its transformation")
+
+
+def henchman_sheet(table):
+    # Three of the skins each kind's block shows: its first, middle and last number's.
+    blocks = [13] * 8 + [6] * 4 + [4] * 4 + [16]
+    cells = []
+    for entry, h in enumerate(table["henchmen"], start=1):
+        size = blocks[entry - 1]
+        skins = sorted({1, (size + 1) // 2, size})
+        extra = {"tint": alpha(h["tint"], 1), "orb": h["element"]}
+        figures = [("henchman", "hair_%d" % n, h["scale"], extra) for n in skins]
+        cells.append(("%d %s" % (entry, h["name"]), figures))
+    return sheet(cells, 6, 3, "The story henchmen: one figure, a skin for each number of a block",
+                 size=1.2, lift=0.15)
+
+
 def main():
     table = json.load(open(os.path.join(ROOT, "roster", "cast-table.json")))
     base = json.load(open(os.path.join(ROOT, "skeletons", "fighter.json")))
@@ -561,6 +652,8 @@ def main():
         henchmen.append(rec)
     with open(os.path.join(ROOT, "roster", "henchmen.json"), "w") as f:
         f.write('{"henchmen": [\n' + ",\n".join("  " + json.dumps(h) for h in henchmen) + "\n]}\n")
+    write("scenes/cast sheet.json", hero_sheet(table))
+    write("scenes/henchman sheet.json", henchman_sheet(table))
 
 
 if __name__ == "__main__":
