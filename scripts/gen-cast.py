@@ -160,7 +160,7 @@ def figure(hero, base):
                                      [torso_len * 0.1, 0.05 * body_k]]})
         if s["name"] == "upperArmFront" and "pads" in gear:
             slots.append({"name": "padFront", "bone": "armF_up", "shape": "ellipse",
-                          "color": "pad", "x": 0.02, "rx": 0.11 * width_k, "ry": 0.1 * width_k})
+                          "color": "pad", "x": 0.06, "rx": 0.085 * width_k, "ry": 0.075 * width_k})
         if s["name"] == "head" and "scarf" in gear:
             slots.append({"name": "scarf", "bone": "torso", "shape": "ellipse", "color": "scarf",
                           "x": torso_len * 0.97, "rx": 0.07, "ry": 0.15 * body_k})
