@@ -646,7 +646,7 @@ def main():
         for shot, data in shots.items():
             write("resources/%s/%s.json" % (folder, shot), data, compact=True)
         rec = {"entry": entry, "name": h["name"], "enemy": folder + "/Enemy",
-               "portrait": "portrait/henchman/hair_%d" % min(entry, 16)}
+               "portrait": "portrait/henchman/{skin}"}
         if h.get("difficulty"):
             rec["difficulty"] = h["difficulty"]
         henchmen.append(rec)

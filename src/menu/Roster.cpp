@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/PictureBook.h"
 #include "platform/skeleton/Skeleton.h"
+#include "presentation/Skeleton_Animation_Utilities.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -343,13 +344,24 @@ std::vector<Hinchmen_Scripts> Roster::henchmanRecords() const {
     for (const auto& h : henchmen) {
       if (h.entry != entry) continue;
       auto& r = out[static_cast<std::size_t>(i)];
-      r.Ch_DP.name = h.portrait;
+      r.Ch_DP.name = HenchmanPortrait(h.portrait, i);
       r.easy = h.difficulty == "easy";
       r.normal = h.difficulty == "normal";
       r.hard = h.difficulty == "hard";
       r.imposible = h.difficulty == "imposible";
     }
   }
+  return out;
+}
+
+std::string HenchmanPortrait(const std::string& portrait, int index) {
+  const auto at = portrait.find(kSkinPlaceholder);
+  if (at == std::string::npos) return portrait;
+  bool known = false;
+  const int slot = Skeleton_Animation_Utilities::HenchmanSkinSlot(index, known);
+  std::string out = portrait;
+  out.replace(at, std::string_view(kSkinPlaceholder).size(),
+              known ? "hair_" + std::to_string(slot) : std::string("default"));
   return out;
 }
 
@@ -404,7 +416,7 @@ Roster CheckRoster(aloft::ContentLibrary& content) {
                                   [&](const RosterHenchman& x) { return x.entry == entry; });
     CheckFighter(content, kHenchmanRosterFile, at + "/enemy", h.enemyTemplate, "", false, false);
     if (!h.portrait.empty())
-      if (std::string p = PortraitProblem(content, h.portrait, ""); !p.empty())
+      if (std::string p = PortraitProblem(content, HenchmanPortrait(h.portrait, 1), ""); !p.empty())
         throw aloft::ContentError(kHenchmanRosterFile, at + "/portrait", p);
   }
   return roster;

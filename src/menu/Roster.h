@@ -49,6 +49,10 @@ inline constexpr int kLastNinjaHenchman = 52;  // the henchmen named "ninja_MIDR
 
 // The name story mode shows for henchman `index`.
 std::string HenchmanName(int index);
+// A henchman portrait may show the henchman in the skin the fight gives it: "{skin}" in the
+// roster's portrait ("portrait/henchman/{skin}") becomes that henchman's skin ("hair_5").
+inline constexpr const char* kSkinPlaceholder = "{skin}";
+std::string HenchmanPortrait(const std::string& portrait, int index);
 
 struct RosterHero {
   int index = 0;

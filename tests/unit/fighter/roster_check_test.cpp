@@ -402,6 +402,10 @@ TEST(Roster, TheGamesOwnRosterHoldsTheWholeCastWithItsFixedIndices) {
   ASSERT_EQ(records.size(), 161u);
   EXPECT_EQ(records[52].Name, "ninja_MIDREL52");
   EXPECT_EQ(records[53].Name, "Special_warrior53");
+  // Each portrait shows the henchman in the skin its fight gives it.
+  EXPECT_EQ(records[13].Ch_DP.name, "portrait/henchman/hair_13");
+  EXPECT_EQ(records[14].Ch_DP.name, "portrait/henchman/hair_1");
+  EXPECT_EQ(records[160].Ch_DP.name, "portrait/henchman/hair_16");
   for (int i = 1; i <= 160; ++i) {
     const Hinchmen_Scripts& r = records[static_cast<std::size_t>(i)];
     EXPECT_FALSE(r.Ch_DP.empty()) << i;
