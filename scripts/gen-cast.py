@@ -72,7 +72,7 @@ def rnd(v):
 def write(rel, data, compact=False):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = dumps(data) if compact else json.dumps(rnd(data), indent=1)
+    text = dumps(data) if compact else lines(data)
     with open(path + ".tmp", "w") as f:
         f.write(text + "\n")
     os.replace(path + ".tmp", path)
@@ -91,6 +91,22 @@ def dumps(data):
             parts.append('"%s": [\n   %s]' % (key, items))
     lines.append(" " + ",\n ".join(parts) + "}}")
     return "\n".join(lines)
+
+
+def lines(data):
+    """Top-level keys one per line; a list or map under them one item per line."""
+    data = rnd(data)
+    out = []
+    for key, value in data.items():
+        if isinstance(value, list) and value and isinstance(value[0], dict):
+            body = ",\n  ".join(json.dumps(v) for v in value)
+            out.append(' "%s": [\n  %s]' % (key, body))
+        elif isinstance(value, dict) and value and all(isinstance(v, (dict, list)) for v in value.values()):
+            body = ",\n  ".join("%s: %s" % (json.dumps(k), json.dumps(v)) for k, v in value.items())
+            out.append(' "%s": {\n  %s}' % (key, body))
+        else:
+            out.append(" %s: %s" % (json.dumps(key), json.dumps(value)))
+    return "{\n" + ",\n".join(out) + "\n}"
 
 
 def mix(a, b, t):
