@@ -8,16 +8,16 @@ namespace {
 
 using D = Difficulty;
 constexpr std::array<FixedLevel, kFixedLevels> kFixed = {{
-    {5, D::Easy, 7},    {3, D::Easy, 0},    {6, D::Easy, 0},        {7, D::Easy, 0},
-    {1, D::Easy, 0},    {2, D::Easy, 0},    {8, D::Easy, 0},        {4, D::Easy, 0},
-    {9, D::Easy, 1},    {8, D::Easy, 0},    {12, D::Easy, 2},       {13, D::Easy, 2},
-    {14, D::Easy, 2},   {20, D::Easy, 2},   {5, D::Easy, 2},        {15, D::Normal, 2},
-    {19, D::Normal, 2}, {17, D::Normal, 5}, {18, D::Normal, 5},     {11, D::Normal, 5},
-    {28, D::Normal, 5}, {19, D::Normal, 5}, {18, D::Normal, 5},     {16, D::Hell, 0},
-    {23, D::Hell, 5},   {24, D::Hell, 4},   {20, D::Hell, 4},       {22, D::Hell, 4},
-    {21, D::Hell, 4},   {24, D::Hell, 4},   {22, D::Hell, 4},       {10, D::Impossible, 3},
-    {27, D::Hell, 3},   {3, D::Hell, 0},    {28, D::Hell, 3},       {19, D::Hell, 3},
-    {30, D::Hell, 3},   {27, D::Hell, 3},   {26, D::Hell, 3},       {25, D::Impossible, 3},
+    {5, D::Easy, 7},    {3, D::Easy, 0},    {6, D::Easy, 0},    {7, D::Easy, 0},
+    {1, D::Easy, 0},    {2, D::Easy, 0},    {8, D::Easy, 0},    {4, D::Easy, 0},
+    {9, D::Easy, 1},    {8, D::Easy, 0},    {12, D::Easy, 2},   {13, D::Easy, 2},
+    {14, D::Easy, 2},   {20, D::Easy, 2},   {5, D::Easy, 2},    {15, D::Normal, 2},
+    {19, D::Normal, 2}, {17, D::Normal, 5}, {18, D::Normal, 5}, {11, D::Normal, 5},
+    {28, D::Normal, 5}, {19, D::Normal, 5}, {18, D::Normal, 5}, {16, D::Hell, 0},
+    {23, D::Hell, 5},   {24, D::Hell, 4},   {20, D::Hell, 4},   {22, D::Hell, 4},
+    {21, D::Hell, 4},   {24, D::Hell, 4},   {22, D::Hell, 4},   {10, D::Impossible, 3},
+    {27, D::Hell, 3},   {3, D::Hell, 0},    {28, D::Hell, 3},   {19, D::Hell, 3},
+    {30, D::Hell, 3},   {27, D::Hell, 3},   {26, D::Hell, 3},   {25, D::Impossible, 3},
 }};
 
 }  // namespace

@@ -336,9 +336,9 @@ void StoryModeAndTournamentController::ChoosingThePlayer() {
   if (!game || !game->ComingFromeTornament) return;
   const int player = game->CharacterSelectedIndexPlayer;
   if (!roster_.hero(player)) return;  // no hero picked: nothing to draw a bracket around
-  const bracket::Bracket b = bracket::Generate(
-      player, NewrandomNumberForTournament, RosterHeroes(),
-      [](int lo, int hi) { return aloft::Random::Range(lo, hi); });
+  const bracket::Bracket b =
+      bracket::Generate(player, NewrandomNumberForTournament, RosterHeroes(),
+                        [](int lo, int hi) { return aloft::Random::Range(lo, hi); });
   bracket::Store(b, engine().settings());
   game->EnemySelectedIndex = b.at(2);
   for (int key : bracket::kSlotKeys) SetCell(bracket::CellOfKey(key), b.at(key));
@@ -355,9 +355,9 @@ bracket::Bracket StoryModeAndTournamentController::FreshBracket(const std::strin
   const aloft::Settings& settings = engine().settings();
   int player = settings.kindOf("1") == aloft::Settings::Kind::Int ? settings.getInt("1") : 0;
   if (!roster_.hero(player)) player = RosterPickOrFirst(game.CharacterSelectedIndexPlayer);
-  const bracket::Bracket b = bracket::Generate(
-      player, NewrandomNumberForTournament, RosterHeroes(),
-      [](int lo, int hi) { return aloft::Random::Range(lo, hi); });
+  const bracket::Bracket b =
+      bracket::Generate(player, NewrandomNumberForTournament, RosterHeroes(),
+                        [](int lo, int hi) { return aloft::Random::Range(lo, hi); });
   bracket::Store(b, engine().settings());
   game.TournamentState = bracket::kFirstStage;
   game.savingT(bracket::kFirstStage);
@@ -384,8 +384,8 @@ void StoryModeAndTournamentController::TournamentInitialization() {
     if (stored.bracket)
       DrawBoard(*stored.bracket, stage, lost);
     else
-      aloft::Log::warn("tournament", "the finished run's bracket cannot be drawn (" +
-                                         stored.problem + ")");
+      aloft::Log::warn("tournament",
+                       "the finished run's bracket cannot be drawn (" + stored.problem + ")");
     if (lost) {
       Show(GameLose_text_image, true);
     } else {

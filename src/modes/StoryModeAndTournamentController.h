@@ -28,10 +28,10 @@ class StoryModeAndTournamentController : public aloft::Component {
   static aloft::Ref<StoryModeAndTournamentController> Instance;
 
   // --- Story map (scene data unless said otherwise) ---
-  aloft::Ref<aloft::Transform> ScrollRectContentOBJ;  // its children are the map pages
-  std::vector<aloft::Ref<aloft::Transform>> WorldTranform;              // filled at start
-  std::vector<aloft::Ref<aloft::Button>> StageObjectButtonReference;    // filled at start
-  std::vector<StoryModeData> startReward;                               // filled at start
+  aloft::Ref<aloft::Transform> ScrollRectContentOBJ;        // its children are the map pages
+  std::vector<aloft::Ref<aloft::Transform>> WorldTranform;  // filled at start
+  std::vector<aloft::Ref<aloft::Button>> StageObjectButtonReference;  // filled at start
+  std::vector<StoryModeData> startReward;                             // filled at start
   std::vector<aloft::Ref<aloft::GameObject>> UnlockNextStage;  // 1-4 found at start; 5 scene data
   std::vector<int> storyModeRewardCoin;
   std::vector<int> storyModeRewarGem;

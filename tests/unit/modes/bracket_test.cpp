@@ -100,7 +100,8 @@ TEST(Bracket, AStoredBracketIsReadBackOnlyWhenEverySlotHoldsARosterHero) {
       {"as stored", [](aloft::Settings&) {}, ""},
       {"a slot missing", [](aloft::Settings& s) { s.deleteKey("20"); }, "slot \"20\" is missing"},
       {"hero 0", [](aloft::Settings& s) { s.setInt("7", 0); }, "slot \"7\" holds hero 0"},
-      {"a negative hero", [](aloft::Settings& s) { s.setInt("1", -4); }, "slot \"1\" holds hero -4"},
+      {"a negative hero", [](aloft::Settings& s) { s.setInt("1", -4); },
+       "slot \"1\" holds hero -4"},
       {"a hero the roster lacks", [](aloft::Settings& s) { s.setInt("25", 13); },
        "slot \"25\" holds hero 13"},
       {"a fraction", [](aloft::Settings& s) { s.setFloat("3", 2.5f); },
@@ -147,8 +148,7 @@ TEST(Bracket, TheBoardFillsAndGreysRoundByRound) {
   EXPECT_EQ(quarter.hero[28], 0);
 
   const bracket::Board final = bracket::BoardAt(b, 4, false);
-  EXPECT_EQ(grey(final),
-            (std::vector<int>{1, 3, 5, 7, 9, 11, 15, 17, 18, 20, 22, 24, 26, 29}));
+  EXPECT_EQ(grey(final), (std::vector<int>{1, 3, 5, 7, 9, 11, 15, 17, 18, 20, 22, 24, 26, 29}));
   EXPECT_EQ(final.hero[12], 101);  // the player
   EXPECT_EQ(final.hero[13], 123);  // key 23: the final opponent
   EXPECT_EQ(final.hero[29], 105);  // key 5: the semi-final opponent
