@@ -9,6 +9,9 @@ namespace story {
 inline constexpr int kLevelsPerPage = 22;
 inline constexpr int kPages = 5;
 inline constexpr int kLevelCount = kLevelsPerPage * kPages;  // 110, indices 0 to 109
+// Story level indices the game state keeps stars for; the reward tables reach as far, so a
+// level past the map (bound to a button of its own) still has a reward.
+inline constexpr int kLevelSlots = 1100;
 
 // Fills the reward tables from level 40 on, over whatever length they have; the entries of
 // levels 0 to 39 and the few the rules leave out (gems of 40, 200 and 500) keep their values.

@@ -109,10 +109,10 @@ void StoryModeAndTournamentController::BuildMap() {
       WorldTranform.emplace_back(&page->transform());
 
   // Levels the tables do not reach earn what the rising rules give.
-  if (storyModeRewardCoin.size() < story::kLevelCount)
-    storyModeRewardCoin.resize(story::kLevelCount, 0);
-  if (storyModeRewarGem.size() < story::kLevelCount)
-    storyModeRewarGem.resize(story::kLevelCount, 0);
+  if (storyModeRewardCoin.size() < story::kLevelSlots)
+    storyModeRewardCoin.resize(story::kLevelSlots, 0);
+  if (storyModeRewarGem.size() < story::kLevelSlots)
+    storyModeRewarGem.resize(story::kLevelSlots, 0);
   story::FillRewards(storyModeRewardCoin, storyModeRewarGem);
 
   if (UnlockNextStage.size() < kLockPanels) UnlockNextStage.resize(kLockPanels);
