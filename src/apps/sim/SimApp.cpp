@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include "apps/sim/FightSetup.h"
+#include "apps/sim/BalanceCommand.h"
+#include "apps/sim/FightCommand.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
+#include "apps/sim/SoakCommand.h"
 #include "platform/services/AtomicFile.h"
 
 namespace aloft::sim {
@@ -34,22 +36,37 @@ int RunSimCommandLine(int argc, char** argv) {
 
   auto* check = app.add_subcommand("check", "validate every content file and exit");
 
-  double playSeconds = 5;
-  auto* play = app.add_subcommand("play", "start the game headless and run it for a while");
-  play->add_option("--seconds", playSeconds, "seconds of game to run");
-  FightChoice fight;
-  AddFightOptions(*play, fight);
+  FightSpec fightSpec;
+  auto* fight = app.add_subcommand("fight", "one headless fight with the player bot; JSON result");
+  AddFightSpecOptions(*fight, fightSpec, "--max-seconds");
+  FightSpec playSpec;
+  playSpec.maxSeconds = 5;
+  auto* play = app.add_subcommand("play", "the headless game: a fight with the player bot");
+  AddFightSpecOptions(*play, playSpec, "--seconds");
+
+  BalanceOptions balance;
+  auto* balanceCommand =
+      app.add_subcommand("balance", "many fights in parallel: win rates, CSV, a heat map");
+  AddBalanceOptions(*balanceCommand, balance);
+  SoakOptions soak;
+  auto* soakCommand = app.add_subcommand("soak", "many fights checked for crashes and stalls");
+  AddSoakOptions(*soakCommand, soak);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;  // a wrong or unknown choice is refused with the valid ones
   }
 
   FreshDataDir fresh;
   if (freshDataDir) options.dataDir = fresh.create();
 
   try {
+    if (*fight) return RunFightCommand(fightSpec, options, "--max-seconds");
+    if (*play) return RunFightCommand(playSpec, options, "--seconds");
+    if (*balanceCommand) return RunBalanceCommand(balance, options);
+    if (*soakCommand) return RunSoakCommand(soak, options);
     GameSession session(options);
     Engine& engine = session.engine();
     if (*check) {
@@ -65,23 +82,6 @@ int RunSimCommandLine(int argc, char** argv) {
       ScriptRunner runner(engine, std::cout, std::cerr);
       runner.logFails = true;
       return runner.run(text, scriptFile);
-    }
-    if (*play) {
-      if (std::string refused = RefuseFightChoice(engine, fight); !refused.empty()) {
-        std::fprintf(stderr, "aloft-sim: %s\n", refused.c_str());
-        return 2;
-      }
-      std::printf("Aloft is running headless (the desktop game is not built): data folder %s\n",
-                  engine.dataPath().c_str());
-      session.startFirstScene();
-      FightSetup setup(fight);
-      for (int frame = 0; frame < static_cast<int>(playSeconds * 60); ++frame) {
-        engine.runFrame(1.0 / 60.0);
-        if (!setup.done()) setup.step(engine);
-      }
-      std::printf("ran %.1f s of game; scene \"%s\"\n", playSeconds,
-                  engine.activeSceneName().c_str());
-      return 0;
     }
   } catch (const ContentError& e) {
     std::fprintf(stderr, "content error: %s\n", e.what());
