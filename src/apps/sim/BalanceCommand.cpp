@@ -26,8 +26,8 @@ struct Tally {
 
 std::string CsvRow(const FightSpec& s, const nlohmann::json& j) {
   std::ostringstream row;
-  row << s.hero << ',' << s.opponent << ',' << s.arena << ',' << s.difficulty << ',' << s.bot
-      << ',' << s.seed << ',';
+  row << s.hero << ',' << s.opponent << ',' << s.arena << ',' << s.difficulty << ',' << s.bot << ','
+      << s.seed << ',';
   if (j.value("crashed", false)) {
     row << "crash,crash,,,,,,,,";
     return row.str();
@@ -120,7 +120,7 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
   std::string csv =
       "hero,opponent,arena,difficulty,bot,seed,winner,ended,fight_seconds,player_health,"
       "enemy_health,damage_strikes,damage_stars,damage_techniques,damage_beams,state_hash\n";
-  double fightSeconds = 0, cpu = 0;
+  double fightSeconds = 0, cpu = 0, frameCpu = 0;
   for (std::size_t i = 0; i < specs.size(); ++i) {
     const FightSpec& s = specs[i];
     const nlohmann::json& j = results[i];
@@ -139,6 +139,7 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
     }
     fightSeconds += j.value("fight_seconds", 0.0);
     cpu += j.value("cpu_seconds", 0.0);
+    frameCpu += j.value("fight_cpu_seconds", 0.0);
   }
 
   std::ostringstream table;
@@ -174,7 +175,10 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
   table << cell;
   std::snprintf(cell, sizeof cell, " (%.1f fights/s, ", wall > 0 ? specs.size() / wall : 0.0);
   table << cell;
-  std::snprintf(cell, sizeof cell, "%.0fx real time per core)\n", cpu > 0 ? fightSeconds / cpu : 0);
+  std::snprintf(cell, sizeof cell, "%.0fx real time per core; ", cpu > 0 ? fightSeconds / cpu : 0);
+  table << cell;
+  std::snprintf(cell, sizeof cell, "the frames alone %.0fx)\n",
+                frameCpu > 0 ? fightSeconds / frameCpu : 0);
   table << cell;
 
   RgbImage heat;

@@ -23,7 +23,6 @@ std::string RefuseFightSpec(const FightSpec& spec, const SessionOptions& options
                             const std::string& lengthOption);
 
 // Runs the fight and prints its result; 0, or 2 with the refusal on stderr.
-int RunFightCommand(FightSpec spec, const SessionOptions& options,
-                    const std::string& lengthOption);
+int RunFightCommand(FightSpec spec, const SessionOptions& options, const std::string& lengthOption);
 
 }  // namespace aloft::sim

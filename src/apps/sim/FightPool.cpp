@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
+#include "apps/sim/FreshDataDir.h"
 #include "platform/content/ContentLibrary.h"
 
 namespace aloft::sim {
@@ -28,6 +31,15 @@ void ReadMemory(long& rssKb, long& peakKb) {
     if (line.rfind("VmRSS:", 0) == 0) rssKb = std::atol(line.c_str() + 6);
     if (line.rfind("VmHWM:", 0) == 0) peakKb = std::atol(line.c_str() + 6);
   }
+}
+
+double childCpu_ = 0;  // the worker's children's processor time already counted
+
+double ChildrenCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
 double CpuSeconds() {
@@ -63,37 +75,104 @@ bool ReadLine(int fd, std::string& buffer, std::string& line) {
   }
 }
 
-// The worker: reads fight numbers, one a line, and answers each with its result on one line.
-[[noreturn]] void WorkerMain(int in, int out, int worker, const std::vector<FightSpec>& specs,
-                             const SessionOptions& base, bool watch) {
-  std::string buffer, line;
-  int fights = 0;
-  while (ReadLine(in, buffer, line)) {
-    const std::size_t index = std::stoul(line);
-    const double cpuBefore = CpuSeconds();
+nlohmann::json FightJson(const FightSpec& spec, const FightResult& r) {
+  nlohmann::json j = FightResultJson(spec, r);
+  j["watch"] = {{"nan", r.watch.nan},
+                {"out_of_arena", r.watch.outOfArena},
+                {"stalled", r.watch.stalled},
+                {"problem", r.watch.problem}};
+  j["fight_cpu_seconds"] = r.fightCpuSeconds;
+  return j;
+}
+
+nlohmann::json Crash(const std::string& why) { return {{"crashed", true}, {"why", why}}; }
+
+std::string HowItDied(pid_t pid);
+
+void EmptyFolder(const std::string& folder) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    std::filesystem::remove_all(entry.path(), ec);
+}
+
+// One fight in a copy of the worker's prepared session (a child process), so the content is
+// read once per worker and every fight still starts from the same untouched state.
+nlohmann::json FightInCopy(GameSession& prepared, const std::string& dataDir, const FightSpec& spec,
+                           bool watch) {
+  int result[2];
+  if (::pipe(result) != 0) return Crash("cannot make a pipe for the fight");
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(result[0]);
+    ::close(result[1]);
+    return Crash("cannot start the fight's process");
+  }
+  if (pid == 0) {
+    ::close(result[0]);
     nlohmann::json j;
     try {
-      const FightResult r = RunHeadlessFight(specs[index], base, watch);
-      j = FightResultJson(specs[index], r);
-      j["watch"] = {{"nan", r.watch.nan},
-                    {"out_of_arena", r.watch.outOfArena},
-                    {"stalled", r.watch.stalled},
-                    {"problem", r.watch.problem}};
-    } catch (const ContentError& e) {
-      j = {{"crashed", true}, {"why", std::string("content error: ") + e.what()}};
+      j = FightJson(spec, FightInSession(prepared, spec, watch));
     } catch (const std::exception& e) {
-      j = {{"crashed", true}, {"why", std::string("exception: ") + e.what()}};
+      j = Crash(std::string("exception: ") + e.what());
     }
     long rss = 0, peak = 0;
     ReadMemory(rss, peak);
-    j["index"] = index;
-    j["worker"] = worker;
-    j["worker_fight"] = ++fights;
     j["rss_kb"] = rss;
     j["peak_rss_kb"] = peak;
-    j["cpu_seconds"] = CpuSeconds() - cpuBefore;
-    if (!WriteAll(out, j.dump() + "\n")) break;
+    WriteAll(result[1], j.dump() + "\n");
+    ::_exit(0);
   }
+  ::close(result[1]);
+  std::string buffer, line;
+  const bool answered = ReadLine(result[0], buffer, line);
+  ::close(result[0]);
+  const std::string why = HowItDied(pid);
+  EmptyFolder(dataDir);
+  if (!answered) return Crash(why);
+  return nlohmann::json::parse(line);
+}
+
+// The worker: reads fight numbers, one a line, and answers each with its result on one line.
+[[noreturn]] void WorkerMain(int in, int out, int worker, const std::vector<FightSpec>& specs,
+                             const SessionOptions& base, const PoolOptions& options) {
+  {
+    std::string buffer, line;
+    int fights = 0;
+    std::unique_ptr<GameSession> prepared;
+    FreshDataDir preparedData;
+    if (options.processPerFight) {
+      SessionOptions mine = base;
+      mine.dataDir = preparedData.create();
+      prepared = std::make_unique<GameSession>(mine);
+    PrepareFightSession(*prepared);
+    }
+    while (ReadLine(in, buffer, line)) {
+      const std::size_t index = std::stoul(line);
+      const double cpuBefore = CpuSeconds();
+      nlohmann::json j;
+      if (prepared) {
+        j = FightInCopy(*prepared, preparedData.path(), specs[index], options.watch);
+      } else {
+        try {
+          j = FightJson(specs[index], RunHeadlessFight(specs[index], base, options.watch));
+        } catch (const std::exception& e) {
+          j = Crash(std::string("exception: ") + e.what());
+        }
+        long rss = 0, peak = 0;
+        ReadMemory(rss, peak);
+        j["rss_kb"] = rss;
+        j["peak_rss_kb"] = peak;
+      }
+      j["index"] = index;
+      j["worker"] = worker;
+      j["worker_fight"] = ++fights;
+      // A fight in a copy runs in another process: its time is that child's.
+      j["cpu_seconds"] = prepared ? ChildrenCpuSeconds() - childCpu_ : CpuSeconds() - cpuBefore;
+      childCpu_ = ChildrenCpuSeconds();
+      if (!WriteAll(out, j.dump() + "\n")) break;
+    }
+  }  // the prepared session and its data folder go before the worker ends
   std::fflush(nullptr);
   ::_exit(0);
 }
@@ -107,7 +186,8 @@ struct Worker {
 };
 
 bool StartWorker(Worker& w, int number, const std::vector<Worker>& others,
-                 const std::vector<FightSpec>& specs, const SessionOptions& base, bool watch) {
+                 const std::vector<FightSpec>& specs, const SessionOptions& base,
+                 const PoolOptions& options) {
   int down[2], up[2];
   if (::pipe(down) != 0) return false;
   if (::pipe(up) != 0) {
@@ -125,7 +205,7 @@ bool StartWorker(Worker& w, int number, const std::vector<Worker>& others,
     for (const Worker& o : others)
       for (int fd : {o.toWorker, o.fromWorker})
         if (fd >= 0) ::close(fd);
-    WorkerMain(down[0], up[1], number, specs, base, watch);
+    WorkerMain(down[0], up[1], number, specs, base, options);
   }
   ::close(down[0]);
   ::close(up[1]);
@@ -159,8 +239,7 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
   if (specs.empty()) return results;
   // A worker that dies must not take the parent with it through a broken pipe.
   std::signal(SIGPIPE, SIG_IGN);
-  const int jobs =
-      std::max(1, std::min<int>(options.jobs, static_cast<int>(specs.size())));
+  const int jobs = std::max(1, std::min<int>(options.jobs, static_cast<int>(specs.size())));
   std::vector<Worker> workers(static_cast<std::size_t>(jobs));
   std::size_t next = 0, done = 0;
   int nextNumber = 0;
@@ -176,7 +255,7 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
     ++next;
   };
   for (auto& w : workers) {
-    if (!StartWorker(w, nextNumber++, workers, specs, base, options.watch))
+    if (!StartWorker(w, nextNumber++, workers, specs, base, options))
       throw std::runtime_error("cannot start a fight worker");
     assign(w);
   }
@@ -222,7 +301,7 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
         ++done;
         if (options.progress) options.progress(done, specs.size());
         if (next < specs.size()) {
-          if (!StartWorker(w, nextNumber++, workers, specs, base, options.watch))
+          if (!StartWorker(w, nextNumber++, workers, specs, base, options))
             throw std::runtime_error("cannot start a fight worker");
           ++alive;
           assign(w);

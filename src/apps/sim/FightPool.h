@@ -20,6 +20,10 @@ namespace aloft::sim {
 struct PoolOptions {
   int jobs = 1;
   bool watch = false;  // the soak's checks on every frame
+  // Each worker reads the content once and runs every fight in a copy of itself (a child
+  // process made for the fight): fast. Off, a worker runs its fights one after another, each
+  // with a new engine, in its own process: what the soak's memory check watches.
+  bool processPerFight = true;
   // Called in the parent after every finished fight (done of total).
   std::function<void(std::size_t done, std::size_t total)> progress;
 };

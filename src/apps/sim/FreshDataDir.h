@@ -13,6 +13,7 @@ class FreshDataDir {
   FreshDataDir& operator=(const FreshDataDir&) = delete;
   ~FreshDataDir();
   std::string create();
+  const std::string& path() const { return path_; }
 
  private:
   std::string path_;

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "apps/sim/FightSetup.h"
 #include "apps/sim/FreshDataDir.h"
@@ -17,6 +18,7 @@
 #include "match/GamePlayManeger.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/Random.h"
 
 namespace aloft::sim {
 
@@ -32,19 +34,43 @@ constexpr float kArenaMinX = -49, kArenaMaxX = 26.5f, kArenaMinY = -4, kArenaMax
 // Longest a technique or a time stop may run before the soak calls it stuck.
 constexpr int kStallFrames = 20 * kFramesPerSecond;
 
+// Both fighters' parts, found once and kept while they live (lookups by tag and type are a
+// good part of a headless frame's cost).
 struct Fighters {
+  Ref<GameObject> playerObject, enemyObject;
+  Ref<HealthScript> playerHealthRef;
+  Ref<Enemy_Health_Script> enemyHealthRef;
+  Ref<Player_Special_jutsu> jutsuRef;
+  Ref<universal_anemy_attck> enemyMindRef;
+  Ref<Rigidbody2D> playerBodyRef, enemyBodyRef;
   GameObject* player = nullptr;
   GameObject* enemy = nullptr;
   HealthScript* playerHealth = nullptr;
   Enemy_Health_Script* enemyHealth = nullptr;
+
+  void refresh(Engine& engine) {
+    if (!playerObject || !enemyObject) {
+      playerObject = engine.findWithTag("Player");
+      enemyObject = engine.findWithTag("enemy");
+      GameObject* p = playerObject.get();
+      GameObject* e = enemyObject.get();
+      playerHealthRef = p ? p->getComponent<HealthScript>() : nullptr;
+      jutsuRef = p ? p->getComponent<Player_Special_jutsu>() : nullptr;
+      playerBodyRef = p ? p->getComponent<Rigidbody2D>() : nullptr;
+      enemyHealthRef = e ? e->getComponent<Enemy_Health_Script>() : nullptr;
+      enemyMindRef = e ? e->getComponent<universal_anemy_attck>() : nullptr;
+      enemyBodyRef = e ? e->getComponent<Rigidbody2D>() : nullptr;
+    }
+    player = playerObject.get();
+    enemy = enemyObject.get();
+    playerHealth = playerHealthRef.get();
+    enemyHealth = enemyHealthRef.get();
+  }
 };
 
 Fighters FindFighters(Engine& engine) {
   Fighters f;
-  f.player = engine.findWithTag("Player");
-  f.enemy = engine.findWithTag("enemy");
-  if (f.player) f.playerHealth = f.player->getComponent<HealthScript>();
-  if (f.enemy) f.enemyHealth = f.enemy->getComponent<Enemy_Health_Script>();
+  f.refresh(engine);
   return f;
 }
 
@@ -65,11 +91,12 @@ class Watcher {
  public:
   void look(const Fighters& f, Engine& engine, int frame) {
     if (!watch.problem.empty()) return;
-    for (GameObject* o : {f.player, f.enemy}) {
+    for (auto [o, body] : {std::pair{f.player, f.playerBodyRef.get()},
+                           std::pair{f.enemy, f.enemyBodyRef.get()}}) {
       if (!o) continue;
       const Vec3 p = o->transform().position();
       Vec2 v;
-      if (auto* body = o->getComponent<Rigidbody2D>()) v = body->velocity();
+      if (body) v = body->velocity();
       if (!Finite(p) || !std::isfinite(v.x) || !std::isfinite(v.y))
         return note(watch.nan, frame, o->tag() + " position or velocity is not a number");
       if (p.x < kArenaMinX || p.x > kArenaMaxX || p.y < kArenaMinY || p.y > kArenaMaxY) {
@@ -83,8 +110,8 @@ class Watcher {
     if (f.enemyHealth && !std::isfinite(f.enemyHealth->Current_health))
       return note(watch.nan, frame, "the enemy's health is not a number");
 
-    auto* jutsu = f.player ? f.player->getComponent<Player_Special_jutsu>() : nullptr;
-    auto* enemy = f.enemy ? f.enemy->getComponent<universal_anemy_attck>() : nullptr;
+    auto* jutsu = f.jutsuRef.get();
+    auto* enemy = f.enemyMindRef.get();
     playerTechnique_ = jutsu && !jutsu->JutsuIsOn ? playerTechnique_ + 1 : 0;
     enemyTechnique_ = enemy && enemy->jutsuIsGoingOn ? enemyTechnique_ + 1 : 0;
     timeStopped_ = engine.time().timeScale == 0 ? timeStopped_ + 1 : 0;
@@ -129,6 +156,12 @@ void ReadFinalState(Engine& engine, const Fighters& f, FightResult& r) {
   r.stateHash = FightStateHash(engine);
 }
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double TotalTaken(const std::array<double, kDamageSourceCount>& amounts) {
   double total = 0;
   for (double a : amounts) total += a;
@@ -165,12 +198,20 @@ FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, 
   FreshDataDir fresh;
   if (options.dataDir.empty()) options.dataDir = fresh.create();
   GameSession session(options);
-  Engine& engine = session.engine();
-  CurrentDamageTally() = {};
+  PrepareFightSession(session);
+  return FightInSession(session, spec, watch);
+}
 
+void PrepareFightSession(GameSession& session) { session.startFirstScene(); }
+
+FightResult FightInSession(GameSession& session, const FightSpec& spec, bool watch) {
+  Engine& engine = session.engine();
+  // The seed is set here, not at the engine's making, so that a session made once and copied
+  // for many fights (a worker's) plays each exactly as a session of its own would.
+  engine.setRandom(std::make_unique<RandomSource>(spec.seed));
+  CurrentDamageTally() = {};
   FightResult result;
   result.ended = "no fight";
-  session.startFirstScene();
   FightSetup setup(ChoiceOf(spec));
   Fighters f;
   for (int frame = 0; frame < kFramesToReachTheFight; ++frame) {
@@ -198,10 +239,11 @@ FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, 
   double takenBefore = TotalTaken(CurrentDamageTally().toPlayer);
   const int maxFrames = static_cast<int>(std::ceil(spec.maxSeconds * kFramesPerSecond));
   result.ended = "time limit";
+  const double cpuBefore = ThreadCpuSeconds();
   while (result.frames < maxFrames) {
     engine.runFrame(kFrameSeconds);
     ++result.frames;
-    f = FindFighters(engine);
+    f.refresh(engine);
     if (watch) watcher.look(f, engine, result.frames);
     const double takenThisFrame = TotalTaken(CurrentDamageTally().toPlayer) - takenBefore;
     const bool playerDown = PlayerKnockedOut(engine, f);
@@ -214,6 +256,7 @@ FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, 
     if (f.playerHealth) healthBefore = f.playerHealth->Current_health;
     takenBefore += takenThisFrame;
   }
+  result.fightCpuSeconds = ThreadCpuSeconds() - cpuBefore;
   result.fightSeconds = result.frames / static_cast<double>(kFramesPerSecond);
   if (PlayerBot* b = botRef.get()) result.botPresses = b->presses;
   result.watch = watcher.watch;
@@ -232,10 +275,9 @@ nlohmann::json FightResultJson(const FightSpec& spec, const FightResult& r) {
     return j;
   };
   nlohmann::json j;
-  j["fight"] = {{"hero", spec.hero},         {"opponent", spec.opponent},
-                {"arena", spec.arena},       {"mode", spec.mode},
-                {"difficulty", spec.difficulty}, {"bot", spec.bot},
-                {"seed", spec.seed},         {"max_seconds", spec.maxSeconds}};
+  j["fight"] = {{"hero", spec.hero}, {"opponent", spec.opponent},     {"arena", spec.arena},
+                {"mode", spec.mode}, {"difficulty", spec.difficulty}, {"bot", spec.bot},
+                {"seed", spec.seed}, {"max_seconds", spec.maxSeconds}};
   j["winner"] = r.winner;
   j["ended"] = r.ended;
   j["fight_seconds"] = r.fightSeconds;

@@ -26,10 +26,10 @@ struct FightSpec {
 
 // What the soak looks for while a fight runs.
 struct FightWatch {
-  bool nan = false;          // a position, velocity, health or chakra that is not a number
-  bool outOfArena = false;   // a fighter's centre outside the arena's walls
-  bool stalled = false;      // a technique or a time stop that never ends
-  std::string problem;       // the first problem seen, with its frame
+  bool nan = false;         // a position, velocity, health or chakra that is not a number
+  bool outOfArena = false;  // a fighter's centre outside the arena's walls
+  bool stalled = false;     // a technique or a time stop that never ends
+  std::string problem;      // the first problem seen, with its frame
 };
 
 struct FightResult {
@@ -43,12 +43,17 @@ struct FightResult {
   int botPresses = 0;
   std::uint64_t stateHash = 0;
   FightWatch watch;
+  double fightCpuSeconds = 0;  // processor time of the fight's frames alone (not in the JSON)
 };
 
 // Runs the fight. `base` gives the content folder (its data folder is ignored unless set: a
 // fresh one is made and removed). Throws ContentError for bad content.
-FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base,
-                             bool watch = false);
+FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, bool watch = false);
+
+// Starts the first scene (the menu, which makes the game state): what every fight begins from.
+void PrepareFightSession(GameSession& session);
+// The fight in a prepared session.
+FightResult FightInSession(GameSession& session, const FightSpec& spec, bool watch = false);
 
 nlohmann::json FightResultJson(const FightSpec& spec, const FightResult& result);
 

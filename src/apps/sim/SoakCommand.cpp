@@ -37,7 +37,8 @@ FightSpec SoakFight(std::size_t i, const std::vector<int>& heroes, double maxSec
 
 std::string Describe(const FightSpec& s) {
   char text[160];
-  std::snprintf(text, sizeof text, "--hero %d --opponent %d --arena %d --difficulty %s --bot %s "
+  std::snprintf(text, sizeof text,
+                "--hero %d --opponent %d --arena %d --difficulty %s --bot %s "
                 "--seed %llu",
                 s.hero, s.opponent, s.arena, s.difficulty.c_str(), s.bot.c_str(),
                 static_cast<unsigned long long>(s.seed));
@@ -75,6 +76,7 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
   PoolOptions pool;
   pool.jobs = soak.jobs > 0 ? soak.jobs : CoreCount();
   pool.watch = true;
+  pool.processPerFight = false;  // fights one after another in each worker: memory must stay flat
   ProgressLine progress("soak");
   pool.progress = [&](std::size_t done, std::size_t total) { progress.update(done, total); };
   const auto results = RunFightPool(specs, base, pool);
@@ -141,17 +143,19 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
     }
   }
 
-  std::printf("soak: %zu fights over %zu heroes (%zu pairings), %d arenas, %zu difficulties, "
-              "%zu bot styles, on %d workers in %.1f s (%.1f fights/s, %.0fx real time per "
-              "core)\n",
-              specs.size(), heroes.size(), heroes.size() * heroes.size(), kArenaCount,
-              kDifficulties.size(), PlayerBot::Styles().size(), pool.jobs, wall,
-              wall > 0 ? specs.size() / wall : 0.0, cpu > 0 ? fightSeconds / cpu : 0.0);
+  std::printf(
+      "soak: %zu fights over %zu heroes (%zu pairings), %d arenas, %zu difficulties, "
+      "%zu bot styles, on %d workers in %.1f s (%.1f fights/s, %.0fx real time per "
+      "core)\n",
+      specs.size(), heroes.size(), heroes.size() * heroes.size(), kArenaCount, kDifficulties.size(),
+      PlayerBot::Styles().size(), pool.jobs, wall, wall > 0 ? specs.size() / wall : 0.0,
+      cpu > 0 ? fightSeconds / cpu : 0.0);
   std::printf("crashes %d, NaNs %d, out of the arena %d, stalls %d, fights that never ended %d\n",
               crashes, nans, outside, stalls, unended);
-  std::printf("memory per worker (largest): after its first fight %ld kB (peak %ld kB), after its "
-              "last %ld kB (peak %ld kB): %s\n",
-              startRss, startPeak, endRss, endPeak, flat ? "flat" : "GROWING");
+  std::printf(
+      "memory per worker (largest): after its first fight %ld kB (peak %ld kB), after its "
+      "last %ld kB (peak %ld kB): %s\n",
+      startRss, startPeak, endRss, endPeak, flat ? "flat" : "GROWING");
   const std::size_t shown = std::min<std::size_t>(problems.size(), 30);
   for (std::size_t p = 0; p < shown; ++p) std::printf("  %s\n", problems[p].c_str());
   if (problems.size() > shown) std::printf("  ... and %zu more\n", problems.size() - shown);
