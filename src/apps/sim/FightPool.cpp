@@ -17,6 +17,7 @@
 
 #include "apps/sim/FreshDataDir.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/services/AtomicFile.h"
 
 namespace aloft::sim {
 
@@ -89,16 +90,40 @@ nlohmann::json Crash(const std::string& why) { return {{"crashed", true}, {"why"
 
 std::string HowItDied(pid_t pid);
 
-void EmptyFolder(const std::string& folder) {
+// The files of a data folder and those beside it (the save), as the prepared session left them.
+using FolderFiles = std::vector<std::pair<std::filesystem::path, std::string>>;
+
+FolderFiles ReadFolderFiles(const std::string& folder) {
+  FolderFiles files;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    std::filesystem::remove_all(entry.path(), ec);
+  const std::filesystem::path p(folder);
+  const std::string name = p.filename().string();
+  auto take = [&](const std::filesystem::path& file) {
+    std::string bytes;
+    if (std::filesystem::is_regular_file(file, ec) && ReadWholeFile(file, bytes))
+      files.emplace_back(file, std::move(bytes));
+  };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(p, ec)) take(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(p.parent_path(), ec)) {
+    const std::string other = entry.path().filename().string();
+    if (other != name && other.rfind(name, 0) == 0) take(entry.path());
+  }
+  return files;
+}
+
+void RestoreFolder(const FreshDataDir& folder, const FolderFiles& files) {
+  folder.empty();
+  std::error_code ec;
+  for (const auto& [file, bytes] : files) {
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
 }
 
 // One fight in a copy of the worker's prepared session (a child process), so the content is
 // read once per worker and every fight still starts from the same untouched state.
-nlohmann::json FightInCopy(GameSession& prepared, const std::string& dataDir, const FightSpec& spec,
-                           bool watch) {
+nlohmann::json FightInCopy(GameSession& prepared, const FreshDataDir& dataDir,
+                           const FolderFiles& preparedFiles, const FightSpec& spec, bool watch) {
   int result[2];
   if (::pipe(result) != 0) return Crash("cannot make a pipe for the fight");
   std::fflush(nullptr);
@@ -128,7 +153,7 @@ nlohmann::json FightInCopy(GameSession& prepared, const std::string& dataDir, co
   const bool answered = ReadLine(result[0], buffer, line);
   ::close(result[0]);
   const std::string why = HowItDied(pid);
-  EmptyFolder(dataDir);
+  RestoreFolder(dataDir, preparedFiles);
   if (!answered) return Crash(why);
   return nlohmann::json::parse(line);
 }
@@ -139,20 +164,22 @@ nlohmann::json FightInCopy(GameSession& prepared, const std::string& dataDir, co
   {
     std::string buffer, line;
     int fights = 0;
+    FolderFiles preparedFiles;
     std::unique_ptr<GameSession> prepared;
     FreshDataDir preparedData;
     if (options.processPerFight) {
       SessionOptions mine = base;
       mine.dataDir = preparedData.create();
       prepared = std::make_unique<GameSession>(mine);
-    PrepareFightSession(*prepared);
+      PrepareFightSession(*prepared);
+      preparedFiles = ReadFolderFiles(preparedData.path());
     }
     while (ReadLine(in, buffer, line)) {
       const std::size_t index = std::stoul(line);
       const double cpuBefore = CpuSeconds();
       nlohmann::json j;
       if (prepared) {
-        j = FightInCopy(*prepared, preparedData.path(), specs[index], options.watch);
+        j = FightInCopy(*prepared, preparedData, preparedFiles, specs[index], options.watch);
       } else {
         try {
           j = FightJson(specs[index], RunHeadlessFight(specs[index], base, options.watch));

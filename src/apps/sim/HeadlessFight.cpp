@@ -86,13 +86,25 @@ FightChoice ChoiceOf(const FightSpec& spec) {
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+double TotalTaken(const std::array<double, kDamageSourceCount>& amounts) {
+  double total = 0;
+  for (double a : amounts) total += a;
+  return total;
+}
+
+double EnemyActivitySum(const universal_anemy_attck& e) {
+  return e.followsStarted + e.meleesStarted + e.strikesThrown + e.reactionsChosen +
+         e.countersThrown + e.techniquesOne + e.techniquesTwo + e.volleysThrown + e.chargesStarted +
+         e.staggersEnded + e.knockDownsRecovered + e.teleports + e.followResumes;
+}
+
 // Looks at both fighters after a frame; notes the first problem.
 class Watcher {
  public:
   void look(const Fighters& f, Engine& engine, int frame) {
     if (!watch.problem.empty()) return;
-    for (auto [o, body] : {std::pair{f.player, f.playerBodyRef.get()},
-                           std::pair{f.enemy, f.enemyBodyRef.get()}}) {
+    for (auto [o, body] :
+         {std::pair{f.player, f.playerBodyRef.get()}, std::pair{f.enemy, f.enemyBodyRef.get()}}) {
       if (!o) continue;
       const Vec3 p = o->transform().position();
       Vec2 v;
@@ -113,7 +125,13 @@ class Watcher {
     auto* jutsu = f.jutsuRef.get();
     auto* enemy = f.enemyMindRef.get();
     playerTechnique_ = jutsu && !jutsu->JutsuIsOn ? playerTechnique_ + 1 : 0;
-    enemyTechnique_ = enemy && enemy->jutsuIsGoingOn ? enemyTechnique_ + 1 : 0;
+    // The enemy's technique flag also stays up through plain close-range attacks: it is stuck
+    // only while the enemy does nothing at all (no activity, no damage) under it.
+    const double doing =
+        enemy ? EnemyActivitySum(*enemy) + TotalTaken(CurrentDamageTally().toPlayer) : 0;
+    const bool idle = doing == enemyDoing_;
+    enemyDoing_ = doing;
+    enemyTechnique_ = enemy && enemy->jutsuIsGoingOn && idle ? enemyTechnique_ + 1 : 0;
     timeStopped_ = engine.time().timeScale == 0 ? timeStopped_ + 1 : 0;
     if (playerTechnique_ > kStallFrames)
       return note(watch.stalled, frame, "the player's technique never ends");
@@ -130,6 +148,7 @@ class Watcher {
     watch.problem = "frame " + std::to_string(frame) + ": " + what;
   }
   int playerTechnique_ = 0, enemyTechnique_ = 0, timeStopped_ = 0;
+  double enemyDoing_ = -1;
 };
 
 void ReadEnemyActivities(const Fighters& f, FightResult& r) {
@@ -160,12 +179,6 @@ double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double TotalTaken(const std::array<double, kDamageSourceCount>& amounts) {
-  double total = 0;
-  for (double a : amounts) total += a;
-  return total;
 }
 
 // The match manager clears the fighters' `dead` flags as it starts the knock-out: what stays is
