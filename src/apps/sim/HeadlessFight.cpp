@@ -217,6 +217,18 @@ FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, 
 
 void PrepareFightSession(GameSession& session) { session.startFirstScene(); }
 
+bool BringUpFight(Engine& engine, const FightSpec& spec) {
+  FightSetup setup(ChoiceOf(spec));
+  for (int frame = 0; frame < kFramesToReachTheFight; ++frame) {
+    if (!setup.done()) setup.step(engine);
+    engine.runFrame(kFrameSeconds);
+    if (setup.done() && engine.activeSceneName() == "fight" && !engine.hasPendingSceneSwitch() &&
+        engine.findWithTag("Player") && engine.findWithTag("enemy"))
+      return true;
+  }
+  return false;
+}
+
 FightResult FightInSession(GameSession& session, const FightSpec& spec, bool watch) {
   Engine& engine = session.engine();
   // The seed is set here, not at the engine's making, so that a session made once and copied
@@ -225,16 +237,8 @@ FightResult FightInSession(GameSession& session, const FightSpec& spec, bool wat
   CurrentDamageTally() = {};
   FightResult result;
   result.ended = "no fight";
-  FightSetup setup(ChoiceOf(spec));
   Fighters f;
-  for (int frame = 0; frame < kFramesToReachTheFight; ++frame) {
-    if (!setup.done()) setup.step(engine);
-    engine.runFrame(kFrameSeconds);
-    if (setup.done() && engine.activeSceneName() == "fight" && !engine.hasPendingSceneSwitch()) {
-      f = FindFighters(engine);
-      if (f.player && f.enemy) break;
-    }
-  }
+  if (BringUpFight(engine, spec)) f = FindFighters(engine);
   if (!f.player || !f.enemy) {
     ReadFinalState(engine, f, result);
     return result;

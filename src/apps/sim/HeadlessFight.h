@@ -52,7 +52,10 @@ FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, 
 
 // Starts the first scene (the menu, which makes the game state): what every fight begins from.
 void PrepareFightSession(GameSession& session);
-// The fight in a prepared session.
+// Writes the spec's choice into the game state and runs frames until the fight scene has both
+// fighters (false when it never does). The match's own opening is still to come.
+bool BringUpFight(Engine& engine, const FightSpec& spec);
+// The fight in a prepared session: brought up, then the player bot against the enemy.
 FightResult FightInSession(GameSession& session, const FightSpec& spec, bool watch = false);
 
 nlohmann::json FightResultJson(const FightSpec& spec, const FightResult& result);
