@@ -1,6 +1,8 @@
 #include "apps/sim/SimApp.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +45,10 @@ int RunSimCommandLine(int argc, char** argv) {
   playSpec.maxSeconds = 5;
   auto* play = app.add_subcommand("play", "the headless game: a fight with the player bot");
   AddFightSpecOptions(*play, playSpec, "--seconds");
+  // `make play` hands the window's own flags (--mute, --fullscreen) to the headless game too:
+  // they mean nothing here and are named, not refused.
+  if (std::find(argv + 1, argv + argc, std::string_view("play")) != argv + argc)
+    app.allow_extras();
 
   BalanceOptions balance;
   auto* balanceCommand =
@@ -64,7 +70,14 @@ int RunSimCommandLine(int argc, char** argv) {
 
   try {
     if (*fight) return RunFightCommand(fightSpec, options, "--max-seconds");
-    if (*play) return RunFightCommand(playSpec, options, "--seconds");
+    if (*play) {
+      if (!app.remaining().empty()) {
+        std::string ignored;
+        for (const auto& arg : app.remaining()) ignored += " " + arg;
+        std::fprintf(stderr, "aloft-sim play: ignored (the desktop game's):%s\n", ignored.c_str());
+      }
+      return RunFightCommand(playSpec, options, "--seconds");
+    }
     if (*balanceCommand) return RunBalanceCommand(balance, options);
     if (*soakCommand) return RunSoakCommand(soak, options);
     GameSession session(options);
