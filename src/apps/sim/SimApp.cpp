@@ -12,6 +12,7 @@
 #include "apps/sim/FightCommand.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
+#include "apps/sim/Replay.h"
 #include "apps/sim/ScriptRunner.h"
 #include "apps/sim/SoakCommand.h"
 #include "platform/services/AtomicFile.h"
@@ -58,11 +59,25 @@ int RunSimCommandLine(int argc, char** argv) {
   auto* soakCommand = app.add_subcommand("soak", "many fights checked for crashes and stalls");
   AddSoakOptions(*soakCommand, soak);
 
+  std::string replayFile;
+  auto* replay = app.add_subcommand(
+      "replay", "play a recorded run again and check it reaches the same state (docs/replays.md)");
+  replay->add_option("FILE", replayFile, "the replay")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;  // a wrong or unknown choice is refused with the valid ones
+  }
+
+  if (*replay) {  // runs in a fresh data folder of its own
+    try {
+      return RunReplay(replayFile, options, std::cout, std::cerr);
+    } catch (const ContentError& e) {
+      std::fprintf(stderr, "content error: %s\n", e.what());
+      return 2;
+    }
   }
 
   FreshDataDir fresh;

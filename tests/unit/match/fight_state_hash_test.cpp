@@ -13,31 +13,13 @@
 #include "combat/HealthScript.h"
 #include "match/FightStateHash.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/services/Random.h"
+#include "support/ScriptedFight.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr int kFightFrames = 20 * 60;
-
-// A busy fight: the player flies at the enemy, strikes, shields, throws stars and charges.
-void PlayInputs(aloft::Engine& engine, int frame) {
-  aloft::Input& input = engine.input();
-  if (frame % 90 == 0) input.setAxisRaw("Horizontal", frame % 180 == 0 ? 1.0f : -0.6f);
-  if (frame % 70 == 0) input.setAxisRaw("Vertical", frame % 140 == 0 ? 0.5f : -0.5f);
-  struct Press {
-    int every, at;
-    const char* button;
-  };
-  for (Press p : {Press{20, 0, "Ismeleeattacking"}, Press{150, 40, "IsBlockingButton"},
-                  Press{110, 60, "Shuriken_Shooting"}, Press{400, 300, "ChakraLoadButton"}}) {
-    aloft::GameObject* button = engine.find(p.button);
-    if (!button) continue;
-    if (frame % p.every == p.at) input.queuePointerDown(*button);
-    if (frame % p.every == (p.at + 8) % p.every) input.queuePointerUp(*button);
-  }
-}
 
 std::vector<std::uint64_t> FightHashes(std::uint64_t seed, const std::string& difficulty) {
   aloft::test::TempDir data;
@@ -56,7 +38,7 @@ std::vector<std::uint64_t> FightHashes(std::uint64_t seed, const std::string& di
   aloft::sim::FightSetup setup(choice);
   std::vector<std::uint64_t> hashes;
   for (int frame = 0; frame < kFightFrames; ++frame) {
-    if (engine.activeSceneName() == "fight") PlayInputs(engine, frame);
+    if (engine.activeSceneName() == "fight") aloft::test::PlayScriptedFightInput(engine, frame);
     engine.runFrame(1.0 / 60.0);
     if (!setup.done()) setup.step(engine);
     hashes.push_back(aloft::FightStateHash(engine));
