@@ -79,7 +79,13 @@ void AddBalanceOptions(CLI::App& app, BalanceOptions& o) {
 }
 
 int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& options) {
-  const std::vector<int> roster = RosterHeroIndices(options);
+  std::vector<std::string> names;
+  const std::vector<int> roster = RosterHeroIndices(options, &names);
+  auto nameOf = [&](int hero) {
+    for (std::size_t i = 0; i < roster.size(); ++i)
+      if (roster[i] == hero) return names[i];
+    return std::string();
+  };
   std::vector<int> heroes = balance.heroes.empty() ? roster : balance.heroes;
   for (int h : heroes)
     if (std::find(roster.begin(), roster.end(), h) == roster.end()) {
@@ -147,7 +153,7 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
   for (std::size_t b = 0; b < bots.size(); ++b) table << (b ? ", " : "") << bots[b];
   table << ") against the computer, and the mean fight seconds to a knock-out.\n\n";
   char cell[64];
-  std::snprintf(cell, sizeof cell, "%-6s", "hero");
+  std::snprintf(cell, sizeof cell, "%-16s", "hero");
   table << cell;
   for (const auto& d : difficulties) {
     std::snprintf(cell, sizeof cell, " | %-20s", d.c_str());
@@ -155,7 +161,7 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
   }
   table << "\n";
   for (int hero : heroes) {
-    std::snprintf(cell, sizeof cell, "%-6d", hero);
+    std::snprintf(cell, sizeof cell, "%-3d %-12.12s", hero, nameOf(hero).c_str());
     table << cell;
     for (const auto& d : difficulties) {
       const Tally& t = byHeroDifficulty[{hero, d}];

@@ -7,13 +7,16 @@
 
 namespace aloft::sim {
 
-std::vector<int> RosterHeroIndices(const SessionOptions& options) {
+std::vector<int> RosterHeroIndices(const SessionOptions& options, std::vector<std::string>* names) {
   SessionOptions rosterOnly = options;
   FreshDataDir fresh;
   rosterOnly.dataDir = fresh.create();
   GameSession session(rosterOnly);
   std::vector<int> indices;
-  for (const RosterHero& h : GameRoster(session.engine()).heroes) indices.push_back(h.index);
+  for (const RosterHero& h : GameRoster(session.engine()).heroes) {
+    indices.push_back(h.index);
+    if (names) names->push_back(h.name);
+  }
   return indices;
 }
 

@@ -15,7 +15,8 @@ inline const std::vector<std::string> kDifficulties = {"easy", "normal", "hell",
 inline constexpr int kArenaCount = 10;
 
 // The roster's hero indices, ascending (the content is validated on the way: ContentError).
-std::vector<int> RosterHeroIndices(const SessionOptions& options);
+std::vector<int> RosterHeroIndices(const SessionOptions& options,
+                                   std::vector<std::string>* names = nullptr);
 
 // "\r<what>: 120/512 fights, 38.2 fights/s" on stderr, at most a few times a second, and a
 // newline once all are done.

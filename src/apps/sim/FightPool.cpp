@@ -277,8 +277,10 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
       w.toWorker = -1;
       return;
     }
+    // A worker that died before taking it is seen at the end of its pipe: the fight counts as
+    // its crash.
     w.inFlight = static_cast<long>(next);
-    if (!WriteAll(w.toWorker, std::to_string(next) + "\n")) return;  // it died: seen below
+    WriteAll(w.toWorker, std::to_string(next) + "\n");
     ++next;
   };
   for (auto& w : workers) {

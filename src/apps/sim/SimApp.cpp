@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "apps/sim/BalanceCommand.h"
 #include "apps/sim/FightCommand.h"
@@ -48,8 +48,7 @@ int RunSimCommandLine(int argc, char** argv) {
   AddFightSpecOptions(*play, playSpec, "--seconds");
   // `make play` hands the window's own flags (--mute, --fullscreen) to the headless game too:
   // they mean nothing here and are named, not refused.
-  if (std::find(argv + 1, argv + argc, std::string_view("play")) != argv + argc)
-    app.allow_extras();
+  if (std::find(argv + 1, argv + argc, std::string_view("play")) != argv + argc) app.allow_extras();
 
   BalanceOptions balance;
   auto* balanceCommand =
