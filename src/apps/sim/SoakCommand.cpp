@@ -18,6 +18,20 @@ namespace {
 constexpr long kMemorySlackKb = 8 * 1024;
 constexpr double kMemorySlackRatio = 0.10;
 
+// AddressSanitizer keeps freed memory in quarantine (up to 256 MB): a worker's resident size
+// grows there whatever the game does, so the memory check means nothing in that build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryCheckable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryCheckable = false;
+#else
+constexpr bool kMemoryCheckable = true;
+#endif
+#else
+constexpr bool kMemoryCheckable = true;
+#endif
+
 // Fight `i` of the soak: the pairing runs fastest, so every pairing comes up before any
 // repeats; arenas, difficulties and styles move at their own pace on top of it.
 FightSpec SoakFight(std::size_t i, const std::vector<int>& heroes, double maxSeconds,
@@ -134,7 +148,7 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
     endRss = std::max(endRss, m.endKb);
     const long allowed =
         m.startKb + std::max(kMemorySlackKb, static_cast<long>(m.startKb * kMemorySlackRatio));
-    if (m.lastFight > m.firstFight && m.endKb > allowed) {
+    if (kMemoryCheckable && m.lastFight > m.firstFight && m.endKb > allowed) {
       flat = false;
       problems.push_back("worker " + std::to_string(worker) + ": memory grew from " +
                          std::to_string(m.startKb) + " kB after its first fight to " +
@@ -155,7 +169,8 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
   std::printf(
       "memory per worker (largest): after its first fight %ld kB (peak %ld kB), after its "
       "last %ld kB (peak %ld kB): %s\n",
-      startRss, startPeak, endRss, endPeak, flat ? "flat" : "GROWING");
+      startRss, startPeak, endRss, endPeak,
+      !kMemoryCheckable ? "not checked under AddressSanitizer" : (flat ? "flat" : "GROWING"));
   const std::size_t shown = std::min<std::size_t>(problems.size(), 30);
   for (std::size_t p = 0; p < shown; ++p) std::printf("  %s\n", problems[p].c_str());
   if (problems.size() > shown) std::printf("  ... and %zu more\n", problems.size() - shown);
