@@ -212,6 +212,15 @@ TEST_F(HeroPickerTest, AHeroWithAReadyMadePreviewShowsItAloneOthersTheGenericFig
   // The generic figure takes the picked hero's own skeleton (of the shipped roster).
   picker().ChSelection(2);
   EXPECT_EQ(FigureOf(picker().PlayerAnim), "brannok");
+
+  // A stored selection outside the roster shows the generic slot and keeps its figure.
+  for (int stored : {-1, 99}) {
+    picker().ShowInVS(7);
+    game().CharacterSelectedIndexPlayer = stored;
+    menu().Fixing();
+    EXPECT_EQ(Shown(picker().IdleNewCha), "0");
+    EXPECT_EQ(FigureOf(picker().PlayerAnim), "brannok");
+  }
 }
 
 TEST_F(HeroPickerTest, TheStatBoxesShowTheTappedHeroOrQuestionMarks) {
