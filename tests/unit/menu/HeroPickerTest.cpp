@@ -349,6 +349,15 @@ TEST_F(HeroPickerTest, HenchmenAreNamedByIndexAtStartUp) {
   EXPECT_EQ(henchmen[52].Name, "ninja_MIDREL52");
   EXPECT_EQ(henchmen[53].Name, "Special_warrior53");
   EXPECT_EQ(henchmen[160].Name, "Special_warrior160");
+  EXPECT_TRUE(game().Normal);  // no henchman of the shipped roster is flagged easy
+
+  // A henchman flagged easy puts the game on easy when the menu starts.
+  game().Hell = true;
+  game().Normal = false;
+  info().HinchMens[40].easy = true;
+  info().start();
+  EXPECT_TRUE(game().Easy);
+  EXPECT_FALSE(game().Normal || game().Hell || game().Impossible);
 }
 
 }  // namespace
