@@ -205,7 +205,15 @@ void CharacterSelection::OfferPurchase(int hero) {
       Show(store->Coin_button, false);
       Show(store->Gems_button, false);
       Show(store->VIDEO_ADS_BUTTON, true);
+      return;
     }
+  }
+  // No price the panel can take (no such type, or videos that nothing counts): no buy button
+  // stays up from the hero shown before.
+  if (type != "COIN" && type != "GEMS") {
+    Show(store->Coin_button, false);
+    Show(store->Gems_button, false);
+    Show(store->VIDEO_ADS_BUTTON, false);
   }
 }
 

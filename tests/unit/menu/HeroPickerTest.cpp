@@ -163,6 +163,14 @@ TEST_F(HeroPickerTest, ALockedHeroOpensThePurchasePanelWithItsPrice) {
   EXPECT_EQ(store().CharacterCurruntVideoCount, 2);
   EXPECT_EQ(store().video_txt->text, "     /5");
   EXPECT_EQ(game().Temp_Button_id, "TALLUM");
+
+  // A price the panel cannot take leaves no buy button of the hero before it.
+  for (const char* type : {"", "VIDEO_ADS"}) {
+    info().CHARACTER_INFO[10].price_Type = type;  // 10 is none of the video heroes
+    picker().ChSelection(6);
+    picker().ChSelection(10);
+    EXPECT_EQ(visibleBuyButtons(), "");
+  }
 }
 
 TEST_F(HeroPickerTest, WhileATrialCanBeTakenALockedHeroOffersOnlyTheTrial) {
