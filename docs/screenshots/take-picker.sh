@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's hero picker screenshot again: the VS picker reached as a returning player
-# reaches it, a tap on an unlocked hero, then on a locked one, whose purchase panel opens. Played
+# Takes the README's hero picker screenshots again: the VS picker reached as a returning player
+# reaches it, a tap on an unlocked hero (the first shot), then on a locked one, whose purchase
+# panel opens (the second). Played
 # through SDL's event queue with the offscreen driver, one frame per 1/60 s.
 #
 #   docs/screenshots/take-picker.sh [path/to/aloft]     (default: build/default/aloft)
@@ -12,27 +13,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 
-# Palmyr (hero 4) is locked on a new save; the shot gives it a coin price, and it and Tavrin
-# their stats, where the roster leaves them out.
+# Palmyr (hero 4) is locked on a new save and sold for coins.
 cat >"$work/vs-picker-purchase.input" <<INPUT
 2 set GameManager.instance.PlayingForfirstTime_M false
 2 set GameManager.instance.IsPlaying1stTimeFuturePenal_M false
-3 set Character_info.instance.CHARACTER_INFO[4].price_Type "COIN"
-3 set Character_info.instance.CHARACTER_INFO[4].Price_Amount 1500
-3 set Character_info.instance.CHARACTER_INFO[1].akt 62
-3 set Character_info.instance.CHARACTER_INFO[1].hp 950
-3 set Character_info.instance.CHARACTER_INFO[1].chakra 300
-3 set Character_info.instance.CHARACTER_INFO[1].crit 12
-3 set Character_info.instance.CHARACTER_INFO[4].akt 78
-3 set Character_info.instance.CHARACTER_INFO[4].hp 1100
-3 set Character_info.instance.CHARACTER_INFO[4].chakra 260
-3 set Character_info.instance.CHARACTER_INFO[4].crit 18
-3 call Character_info.instance.BuildHeroGrids
 80 call MainMenuController.instance.modeSelection
 90 call MainMenuController.instance.select "VSmode_menu_extension"
 100 call MainMenuController.instance.GO
 130 mouse down 415 220
 132 mouse up 415 220
+145 screenshot $work/vs-picker.png
 150 mouse down 728 220
 152 mouse up 728 220
 170 expect name:Hero purchase.shown == true
@@ -43,5 +33,7 @@ INPUT
   cat "$work/log" >&2
   exit 1
 }
-cp "$work/vs-picker-purchase.png" "$out/vs-picker-purchase.png"
-echo "$out/vs-picker-purchase.png"
+for shot in vs-picker vs-picker-purchase; do
+  cp "$work/$shot.png" "$out/$shot.png"
+  echo "$out/$shot.png"
+done
