@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's hero picker screenshots again: the VS picker reached as a returning player
 # reaches it, a tap on an unlocked hero (the first shot), then on a locked one, whose purchase
-# panel opens (the second). Played
-# through SDL's event queue with the offscreen driver, one frame per 1/60 s.
+# panel opens (the second). Played through SDL's event queue with the offscreen driver, one
+# frame per 1/60 s.
 #
 #   docs/screenshots/take-picker.sh [path/to/aloft]     (default: build/default/aloft)
 set -euo pipefail
