@@ -25,11 +25,10 @@ namespace {
 
 using PreviewList = std::vector<aloft::Ref<aloft::GameObject>>;
 
-// The ten heroes with a ready-made preview, and its slot.
+// Without a roster to ask (a menu started without one): the ten heroes with a ready-made
+// preview and its slot, and the six heroes sold for videos with their count key.
 constexpr std::array<std::pair<int, int>, 10> kOwnPreviewSlots = {
     {{5, 2}, {6, 3}, {7, 6}, {12, 10}, {13, 5}, {19, 9}, {21, 4}, {24, 7}, {29, 8}, {30, 1}}};
-
-// The heroes sold for videos and the stored count of watched videos (also their video id).
 constexpr std::array<std::pair<int, const char*>, 6> kVideoHeroKeys = {
     {{5, "YESKAR"}, {6, "SELVANE"}, {16, "CORVETH"}, {22, "TALLUM"}, {29, "MORLEK"}, {30, "D"}}};
 
@@ -38,12 +37,6 @@ constexpr const char* kIdleState = "idel";
 
 constexpr const char* kNoInternet =
     "NO INTERNET CONNECTION,TURN ON MOBILE DATA OR WIFI AND TRY AGAIN..";
-
-const char* VideoKeyOf(int hero) {
-  for (const auto& [index, key] : kVideoHeroKeys)
-    if (index == hero) return key;
-  return nullptr;
-}
 
 void Show(aloft::GameObject* o, bool shown) {
   if (o) o->setActive(shown);
@@ -74,10 +67,29 @@ bool Unlocked(const GameManager& game, int index) {
 
 }  // namespace
 
-int CharacterSelection::PreviewSlotOf(int hero) {
+const CharacterSelection::HeroLook* CharacterSelection::look(int hero) const {
+  if (hero < 0 || static_cast<std::size_t>(hero) >= looks_.size()) return nullptr;
+  return &looks_[static_cast<std::size_t>(hero)];
+}
+
+int CharacterSelection::PreviewSlotOf(int hero) const {
+  if (rosterRead_) {
+    const HeroLook* l = look(hero);
+    return l && l->previewSlot >= 1 && l->previewSlot <= 10 ? l->previewSlot : 0;
+  }
   for (const auto& [index, slot] : kOwnPreviewSlots)
     if (index == hero) return slot;
   return 0;
+}
+
+std::string CharacterSelection::VideoKeyOf(int hero) const {
+  if (rosterRead_) {
+    const HeroLook* l = look(hero);
+    return l ? l->countKey : std::string();
+  }
+  for (const auto& [index, key] : kVideoHeroKeys)
+    if (index == hero) return key;
+  return "";
 }
 
 void CharacterSelection::ShowGenericSlotOnly(PreviewList& list) {
@@ -92,12 +104,11 @@ void CharacterSelection::PlayGeneric(aloft::Animator* generic, int hero) {
   const character_info_variable* record = Hero(hero);
   if (!generic || !record) return;
   // The generic figure takes the hero's own skeleton, as in the fight.
-  if (hero >= 0 && static_cast<std::size_t>(hero) < skeletons_.size() &&
-      !skeletons_[static_cast<std::size_t>(hero)].empty()) {
+  if (const HeroLook* l = look(hero); l && !l->skeleton.empty()) {
     aloft::GameObject& figure = generic->gameObject();
     auto* skeleton = figure.getComponent<aloft::SkeletonAnimation>();
     if (!skeleton) skeleton = figure.getComponentInChildren<aloft::SkeletonAnimation>(true);
-    if (skeleton) skeleton->skeleton = skeletons_[static_cast<std::size_t>(hero)];
+    if (skeleton) skeleton->skeleton = l->skeleton;
   }
   const std::string& clip = record->animationClip;
   // Idle first (which also loads a controller not yet woken), then the hero's own state.
@@ -194,7 +205,7 @@ void CharacterSelection::OfferPurchase(int hero) {
   } else if (type == "VIDEO_ADS") {
     SetText(store->Character_Info_Text_About_Coin_gems_and_trail,
             "WATCH VIDEO TO UNLOCK THIS CHARACTER");
-    if (const char* key = VideoKeyOf(hero)) {
+    if (const std::string key = VideoKeyOf(hero); !key.empty()) {
       store->CharacterCurruntVideoCount = engine().settings().getInt(key);
       SetText(store->video_txt, "     /" + std::to_string(record->Price_Amount));
       SetText(store->price_COIN, std::to_string(store->CharacterCurruntVideoCount));
@@ -261,29 +272,30 @@ void CharacterSelection::ShowHeroUnlockedPanel(int hero) {
 }
 
 void CharacterSelection::awake() {
-  // The figures by roster index; the ready-made previews take their hero's figure.
   try {
     const Roster roster = GameRoster(engine());
     for (const RosterHero& h : roster.heroes) {
-      if (static_cast<std::size_t>(h.index) >= skeletons_.size())
-        skeletons_.resize(static_cast<std::size_t>(h.index) + 1);
-      skeletons_[static_cast<std::size_t>(h.index)] = h.skeleton;
+      if (static_cast<std::size_t>(h.index) >= looks_.size())
+        looks_.resize(static_cast<std::size_t>(h.index) + 1);
+      looks_[static_cast<std::size_t>(h.index)] = {h.skeleton, h.countKey, h.previewSlot};
     }
+    rosterRead_ = true;
   } catch (const aloft::ContentError&) {
     // Checked at start-up; the previews keep the figures the scene gives them.
   }
+  // The ready-made previews wear their hero's figure.
   for (PreviewList* list :
        {&IdleNewCha, &IdleNewChaStoryMode, &IdleBuyChPenal, &IdleUnlockCharacterpenal}) {
-    for (const auto& [hero, slot] : kOwnPreviewSlots) {
-      if (static_cast<std::size_t>(slot) >= list->size() ||
-          static_cast<std::size_t>(hero) >= skeletons_.size() ||
-          skeletons_[static_cast<std::size_t>(hero)].empty())
+    for (std::size_t hero = 0; hero < looks_.size(); ++hero) {
+      const int slot = PreviewSlotOf(static_cast<int>(hero));
+      if (slot == 0 || static_cast<std::size_t>(slot) >= list->size() ||
+          looks_[hero].skeleton.empty())
         continue;
       aloft::GameObject* preview = (*list)[static_cast<std::size_t>(slot)].get();
       if (!preview) continue;
       auto* figure = preview->getComponent<aloft::SkeletonAnimation>();
       if (!figure) figure = preview->getComponentInChildren<aloft::SkeletonAnimation>(true);
-      if (figure) figure->skeleton = skeletons_[static_cast<std::size_t>(hero)];
+      if (figure) figure->skeleton = looks_[hero].skeleton;
     }
   }
 }

@@ -42,8 +42,11 @@ class CharacterSelection : public aloft::Component {
   // hero again.
   void ClosePurchasePanel();
 
-  // The preview slot of its own a hero has (1 to 10), or 0 for the generic preview.
-  static int PreviewSlotOf(int hero);
+  // The preview slot of its own a hero has (1 to 10), or 0 for the generic preview, as the
+  // roster says.
+  int PreviewSlotOf(int hero) const;
+  // The stored-setting key counting a video hero's watched videos (also its video id), or "".
+  std::string VideoKeyOf(int hero) const;
   // Shows `hero` in a preview list: its own slot alone, or slot 0 with `generic` playing the
   // hero's preview state on the hero's figure.
   void ShowHeroIn(std::vector<aloft::Ref<aloft::GameObject>>& list, aloft::Animator* generic,
@@ -72,6 +75,12 @@ class CharacterSelection : public aloft::Component {
   void PlayGeneric(aloft::Animator* generic, int hero);
   void OfferTrial(int hero);
   void OfferPurchase(int hero);
-  // The figure of each hero by roster index, from the roster.
-  std::vector<std::string> skeletons_;
+  // What the roster says of each hero's looks and videos, by roster index.
+  struct HeroLook {
+    std::string skeleton, countKey;
+    int previewSlot = 0;
+  };
+  const HeroLook* look(int hero) const;
+  std::vector<HeroLook> looks_;
+  bool rosterRead_ = false;
 };
