@@ -109,7 +109,7 @@ cat >"$work/enemy-technique.input" <<INPUT
 INPUT
 shot enemy-technique 4 1 0
 
-# The menus: a later launch (no first-run tutorial), played with the mouse.
+# menu_shot NAME: the menu, driven by $work/NAME.input, which saves $work/NAME.png.
 menu_shot() {
   "$aloft" --fresh-data-dir --mute --fixed-step --input-script "$work/$1.input" \
     >"$work/$1.log" 2>&1 || {
@@ -163,3 +163,32 @@ cat >"$work/menu-arenas.input" <<INPUT
 220 screenshot $work/menu-arenas.png
 INPUT
 menu_shot menu-arenas
+
+# The story map's second road, part of it won, stars missing here and there.
+{
+  echo "1 set GameManager.instance.PlayingForfirstTime_M false"
+  echo "2 set GameManager.instance.HowMANyStageIsUnlocked_M 27"
+  for level in 20 21 22 23 24 25 26; do echo "2 set GameManager.instance.star_1_M[$level] true"; done
+  for level in 20 22 23 25; do echo "2 set GameManager.instance.star_2_M[$level] true"; done
+  for level in 20 21 23; do echo "2 set GameManager.instance.star_3_M[$level] true"; done
+  echo "3 call MainMenuController.instance.modeSelection"
+  echo '3 call MainMenuController.instance.select "story_mode"'
+  echo "3 call StoryModeAndTournamentController.Instance.InitiazingStoryMode"
+  echo "3 call MainMenuController.instance.GO"
+  echo "30 call name:Map view/ScrollRect.goToPage 1"
+  echo "90 screenshot $work/story-map.png"
+} >"$work/story-map.input"
+menu_shot story-map
+
+# The bracket after the semi-final: the final is next.
+cat >"$work/tournament-bracket.input" <<INPUT
+1 set GameManager.instance.PlayingForfirstTime_M false
+2 call MainMenuController.instance.modeSelection
+2 call MainMenuController.instance.select "tessar_exam"
+3 set GameManager.instance.CharacterSelectedIndexPlayer 1
+3 call StoryModeAndTournamentController.Instance.ChoosingThePlayer
+4 set GameManager.instance.TournamentState 4
+4 call MainMenuController.instance.GO
+60 screenshot $work/tournament-bracket.png
+INPUT
+menu_shot tournament-bracket
