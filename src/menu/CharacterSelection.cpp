@@ -16,6 +16,7 @@
 #include "platform/services/Network.h"
 #include "platform/services/Settings.h"
 #include "platform/skeleton/Skeleton.h"
+#include "platform/ui/FocusManager.h"
 #include "platform/ui/Widgets.h"
 #include "state/GameManager.h"
 
@@ -63,6 +64,28 @@ shop* MenuShop(aloft::Engine& engine) {
 bool Unlocked(const GameManager& game, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < game.UnLockHeros_M.size() &&
          game.UnLockHeros_M[static_cast<std::size_t>(index)];
+}
+
+// The focus manager over `o`, if any.
+aloft::FocusManager* FocusOver(aloft::GameObject* o) {
+  for (; o; o = o->parent())
+    if (auto* fm = o->getComponent<aloft::FocusManager>()) return fm;
+  return nullptr;
+}
+
+// A hero picked on the VS grid with the keys or the pad: the focus goes on to the screen's next
+// step (PICK OPPONENT after the player's hero, NEXT after the opponent), so that a player does
+// not have to walk down through every row of the grid to reach it. A pick by a script or a tap
+// elsewhere leaves the focus where it is.
+void FocusNextStep(int hero, bool player) {
+  MainMenuController* menu = MainMenuController::instance.get();
+  if (!menu || !menu->character_PICK) return;
+  aloft::GameObject* pick = menu->character_PICK.get();
+  aloft::FocusManager* fm = FocusOver(pick);
+  if (!fm || !fm->focused || fm->focused->name() != "Hero " + std::to_string(hero)) return;
+  aloft::GameObject* next = player ? pick : nullptr;
+  if (!player && pick->parent()) next = pick->parent()->findChild("Next button");
+  if (next && fm->isSelectable(*next)) fm->focus(next);
 }
 
 }  // namespace
@@ -149,6 +172,7 @@ void CharacterSelection::ChSelection(int index) {
       ShowOpponent(index);
       game->EnemyDisPlayName = record->name;
     }
+    if (game->ComingFromVSMove) FocusNextStep(index, Player);
     return;
   }
   shop* store = MenuShop(engine());
