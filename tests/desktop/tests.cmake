@@ -84,6 +84,34 @@ if(TARGET aloft)
     set_tests_properties(desktop/launch/${name} PROPERTIES TIMEOUT 180)
   endforeach()
 
+  # A screen shown over another covers it whole once it has eased in: the picture with the
+  # screen under it still shown must be the picture with that screen hidden.
+  file(GLOB ALOFT_COVER_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/covers/*.input)
+  foreach(script ${ALOFT_COVER_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    file(READ ${script} body)
+    foreach(variant under alone)
+      set(shot ${ALOFT_SHOTS}/cover-${name}-${variant}.png)
+      set(extra "")
+      if(variant STREQUAL "alone")
+        set(extra "61 set name:Mode selection.active false\n")
+      endif()
+      set(generated ${ALOFT_SHOTS}/cover-${name}-${variant}.input)
+      file(WRITE ${generated} "${body}${extra}90 screenshot ${shot}\n")
+      add_test(NAME desktop/covers/${name}/${variant}
+               COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                       $<TARGET_FILE:aloft> --fresh-data-dir --mute --fixed-step
+                       --input-script ${generated})
+      set_tests_properties(desktop/covers/${name}/${variant} PROPERTIES TIMEOUT 120
+                           FIXTURES_SETUP desktop_cover_${name})
+    endforeach()
+    add_test(NAME desktop/covers/${name}/same
+             COMMAND ${CMAKE_COMMAND} -E compare_files ${ALOFT_SHOTS}/cover-${name}-under.png
+                     ${ALOFT_SHOTS}/cover-${name}-alone.png)
+    set_tests_properties(desktop/covers/${name}/same PROPERTIES TIMEOUT 60
+                         FIXTURES_REQUIRED desktop_cover_${name})
+  endforeach()
+
   # Full screen in a real X window without a window manager (needs Xvfb and xwininfo).
   find_program(ALOFT_XVFB_RUN xvfb-run)
   find_program(ALOFT_XWININFO xwininfo)
