@@ -338,6 +338,32 @@ void MainMenuController::PreviousStage() {
   changeStageDisplayImage(at > 0 && at < kArenaCount ? at - 1 : kArenaCount - 1);
 }
 
+namespace {
+bool ArenaUnlocked(const GameManager& game, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < game.UnlockStage_M.size() &&
+         index < kArenaCount && game.UnlockStage_M[static_cast<std::size_t>(index)];
+}
+void KeepToUnlockedArena(GameManager& game) {
+  if (ArenaUnlocked(game, game.stageSelected_index_M)) return;
+  for (int i = 0; i < kArenaCount; ++i)
+    if (ArenaUnlocked(game, i)) {
+      game.stageSelected_index_M = i;
+      return;
+    }
+  game.stageSelected_index_M = 0;  // nothing unlocked (a damaged save): the first arena
+}
+}  // namespace
+
+void MainMenuController::UnlockedArenaForQuickFight() {
+  if (GameManager* game = GameManager::instance.get()) KeepToUnlockedArena(*game);
+}
+
+void MainMenuController::UnlockedArenaForBoosterFight() {
+  GameManager* game = GameManager::instance.get();
+  if (!game || game->ComingFromeStoryMode || game->ComingFromeTornament) return;
+  KeepToUnlockedArena(*game);
+}
+
 // --- Simple panel switches --------------------------------------------------------------
 
 void MainMenuController::playerSelection() { Show(Player_selection, true); }
@@ -691,6 +717,8 @@ ALOFT_REFLECT(MainMenuController) {
   ALOFT_MEMBER(BoosterOn);
   ALOFT_MEMBER(changeStageDisplayImage);
   ALOFT_MEMBER(StageSelectionOn);
+  ALOFT_MEMBER(UnlockedArenaForQuickFight);
+  ALOFT_MEMBER(UnlockedArenaForBoosterFight);
   ALOFT_MEMBER(NextStage);
   ALOFT_MEMBER(PreviousStage);
   ALOFT_MEMBER(playerSelection);

@@ -138,6 +138,13 @@ class MainMenuController : public aloft::Component {
   // The arena picker's arrows.
   void NextStage();
   void PreviousStage();
+  // Before a fight that starts without the arena picker's FIGHT (the main screen's quick fight,
+  // the booster panel's FIGHT): the stored arena if it is unlocked, else the first unlocked
+  // one, so that a locked arena looked at in the picker and left is not fought in. The booster
+  // panel's version leaves story and tournament fights alone: their arena is the level's or the
+  // bracket's own.
+  void UnlockedArenaForQuickFight();
+  void UnlockedArenaForBoosterFight();
 
   // --- Simple panel switches ------------------------------------------------------------
   void playerSelection();
