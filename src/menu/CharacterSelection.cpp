@@ -12,6 +12,7 @@ ALOFT_REFLECT(CharacterSelection) {
   ALOFT_MEMBER(Enemy);
   ALOFT_MEMBER(stt_mode);
   ALOFT_MEMBER(Index);
+  ALOFT_MEMBER(tempChIndex_charceterselction);
   ALOFT_MEMBER(IdleNewCha);
   ALOFT_MEMBER(IdleNewChaStoryMode);
   ALOFT_MEMBER(CoinButtonOnFromShop);

@@ -13,6 +13,7 @@ class CharacterSelection : public aloft::Component {
   bool Enemy = false;
   bool stt_mode = false;
   int Index = 0;
+  int tempChIndex_charceterselction = 0;
   std::vector<aloft::Ref<aloft::GameObject>> IdleNewCha;
   std::vector<aloft::Ref<aloft::GameObject>> IdleNewChaStoryMode;
 
@@ -20,4 +21,9 @@ class CharacterSelection : public aloft::Component {
 
   void CoinButtonOnFromShop();
   void gemsButtonOnFromShop();
+  void ShowInVS(int hero) {}
+  void ShowInStoryTournamentAndPractice(int hero) {}
+  void ShowOpponent(int hero) {}
+  void RefreshLockBadges() {}
+  void ShowHeroUnlockedPanel(int hero) {}
 };

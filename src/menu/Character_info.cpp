@@ -9,6 +9,7 @@ void Character_info::TrailImageOnkrrheh() {}
 ALOFT_REFLECT(Character_info) {
   ALOFT_MEMBER(CHARACTER_INFO);
   ALOFT_MEMBER(HinchMens);
+  ALOFT_MEMBER(NAME_CH);
   ALOFT_MEMBER(TrailImageOnkrrheh);
   ALOFT_STATIC(instance);
 }
