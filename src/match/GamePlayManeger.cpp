@@ -8,6 +8,7 @@
 #include "achievements/AchievmentsManager.h"
 #include "combat/collision_detection_Enemy.h"
 #include "economy/AdsManager.h"
+#include "economy/Wallet.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "match/StrikeDamageTable.h"
 #include "menu/Roster.h"
@@ -473,8 +474,8 @@ void GamePlayManeger::PayReward() {
   GameManager& game = *Game();
   if (RewardTxtCoins) RewardTxtCoins->text = std::to_string(game.LocalCoinReward);
   if (RewardTxtGems) RewardTxtGems->text = std::to_string(game.LocalGemReward);
-  game.CoinCount_M += game.LocalCoinReward;
-  game.GemCount_M += game.LocalGemReward;
+  game.CoinCount_M = SaturatingAdd(game.CoinCount_M, game.LocalCoinReward);
+  game.GemCount_M = SaturatingAdd(game.GemCount_M, game.LocalGemReward);
   game.LocalSaveData();
 }
 

@@ -13,6 +13,7 @@
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/Desktop.h"
@@ -101,6 +102,10 @@ int RunDesktopCommandLine(int argc, char** argv) {
   if (freshDataDir) session.dataDir = running->fresh.create();
   try {
     GameSession& game = running->game.emplace(session);
+    // The desktop's adverts are a card of our own over the game; nothing goes to the network.
+    LocalAdsOptions ads;
+    ads.cardTemplate = "Menu/Advert card";
+    game.engine().setAds(std::make_unique<LocalAdsService>(game.engine(), ads));
     if (std::string refused = sim::RefuseFightChoice(game.engine(), fight); !refused.empty()) {
       std::fprintf(stderr, "aloft: %s\n", refused.c_str());
       return 2;

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "apps/sim/FightSetup.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/DateTime.h"
 
 namespace aloft::sim {
 
@@ -50,8 +52,9 @@ int RunSimCommandLine(int argc, char** argv) {
   if (freshDataDir) options.dataDir = fresh.create();
 
   try {
-    GameSession session(options);
-    Engine& engine = session.engine();
+    std::optional<GameSession> session;
+    session.emplace(options);
+    Engine& engine = session->engine();
     if (*check) {
       std::printf("content is valid: %zu scenes in the build list\n", engine.buildList().size());
       return 0;
@@ -64,6 +67,12 @@ int RunSimCommandLine(int argc, char** argv) {
       }
       ScriptRunner runner(engine, std::cout, std::cerr);
       runner.logFails = true;
+      runner.restart = [&session, options](const DateTime& now) mutable -> Engine& {
+        session.reset();
+        options.clockStart = now.toIso();
+        session.emplace(options);
+        return session->engine();
+      };
       return runner.run(text, scriptFile);
     }
     if (*play) {
@@ -73,7 +82,7 @@ int RunSimCommandLine(int argc, char** argv) {
       }
       std::printf("Aloft is running headless (the desktop game is not built): data folder %s\n",
                   engine.dataPath().c_str());
-      session.startFirstScene();
+      session->startFirstScene();
       FightSetup setup(fight);
       for (int frame = 0; frame < static_cast<int>(playSeconds * 60); ++frame) {
         engine.runFrame(1.0 / 60.0);
