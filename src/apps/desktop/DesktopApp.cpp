@@ -85,6 +85,9 @@ int RunDesktopCommandLine(int argc, char** argv) {
   app.add_flag("--show-fps", desktop.showFrameTimes, "show frames per second");
   app.add_flag("--report", report, "print frame times and memory at exit");
   app.add_option("--font", desktop.fontPath, "a TrueType font for texts");
+  bool noAdverts = false;
+  app.add_flag("--no-adverts", noAdverts,
+               "adverts never load: every advert button takes its no-advert path (tests)");
   app.add_option("--scene", firstScene, "start in this scene instead of build index 0");
   try {
     app.parse(argc, argv);
@@ -105,7 +108,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
     // The desktop's adverts are a card of our own over the game; nothing goes to the network.
     LocalAdsOptions ads;
     ads.cardTemplate = "Menu/Advert card";
-    game.engine().setAds(std::make_unique<LocalAdsService>(game.engine(), ads));
+    if (!noAdverts) game.engine().setAds(std::make_unique<LocalAdsService>(game.engine(), ads));
     if (std::string refused = sim::RefuseFightChoice(game.engine(), fight); !refused.empty()) {
       std::fprintf(stderr, "aloft: %s\n", refused.c_str());
       return 2;

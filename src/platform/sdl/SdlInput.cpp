@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -125,12 +126,14 @@ void SdlInput::pointerUp(long id, const CameraView& view) {
   updatePrimaryTouch(view);
 }
 
-void SdlInput::press(KeyBinding& binding, int source) {
-  if (heldButtons_.count(source) || !binding.find) return;
+bool SdlInput::press(KeyBinding& binding, int source) {
+  if (heldButtons_.count(source)) return true;
+  if (!binding.find) return false;
   GameObject* o = binding.find(engine_);
-  if (!o || !o->isShown()) return;
+  if (!o || !o->isShown()) return false;
   heldButtons_[source] = o;
   engine_.input().queuePointerDown(*o);
+  return true;
 }
 
 void SdlInput::release(int source) {
@@ -269,11 +272,9 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
         default:
           break;
       }
+      // The first binding of the button that finds something to press takes it.
       for (auto& b : bindings_)
-        if (b.gamepadButton == e.cbutton.button) {
-          press(b, source);
-          break;
-        }
+        if (b.gamepadButton == e.cbutton.button && press(b, source)) break;
       break;
     }
     default:
@@ -317,7 +318,12 @@ void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout,
     if (d.length() > kJoystickRadius) d = d.normalized() * kJoystickRadius;
     p.circle(ptr.origin + d, 34, {1, 1, 1, 0.7f});
   }
+  // The player may turn the key labels off in the settings ("showKeyLabels" 0).
+  Settings& settings = engine_.settings();
+  const bool labelsShown =
+      !settings.hasKey("showKeyLabels") || settings.getInt("showKeyLabels") != 0;
   for (auto& b : bindings_) {
+    if (!labelsShown) break;
     if (b.label.empty() || !b.find) continue;
     GameObject* o = b.find(engine_);
     if (!o || !o->isShown()) continue;
