@@ -306,6 +306,9 @@ void shop::update() {
   if (TimerInsec_for_FreeCoin_CoinTab <= 0) {
     Write(FreeCoin_CoinTab_txt, "CLAIM");
     Enable(FreeCoin_Cointab_button, true);
+    // As on the other tabs: a claimable tab starts claimable again at the next menu start,
+    // instead of counting five hours from a claim that was never made.
+    settings.setInt(FreeCoin_CoinTab_FristTimeOrNot, 0);
   } else {
     FormatinngTheclockText_FreeCoin_CoinTab();
     Enable(FreeCoin_Cointab_button, false);
