@@ -85,4 +85,16 @@ if(TARGET aloft)
                      --input-script ${script})
     set_tests_properties(desktop/launch/${name} PROPERTIES TIMEOUT 180)
   endforeach()
+
+  # The economy in the menu with the desktop's stand-in adverts: played with the mouse from the
+  # menu scene (the first run's tutorial is skipped by the script).
+  file(GLOB ALOFT_ECONOMY_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/economy/*.input)
+  foreach(script ${ALOFT_ECONOMY_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME desktop/economy/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --fixed-step --scene menu
+                     --input-script ${script})
+    set_tests_properties(desktop/economy/${name} PROPERTIES TIMEOUT 180)
+  endforeach()
 endif()
