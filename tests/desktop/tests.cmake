@@ -36,9 +36,9 @@ if(TARGET aloft)
   # The command line takes only heroes the roster holds, and says which ones it does (a dot
   # stands for the message's semicolon, which would split the list).
   set(ALOFT_REFUSED_HEROES
-      "hero_41|--hero|41|the roster has no hero 41. the roster holds heroes 1-4"
-      "hero_0|--hero|0|hero 0 means no hero. the roster holds heroes 1-4"
-      "opponent_41|--opponent|41|the roster has no hero 41. the roster holds heroes 1-4")
+      "hero_41|--hero|41|the roster has no hero 41. the roster holds heroes 1-40"
+      "hero_0|--hero|0|hero 0 means no hero. the roster holds heroes 1-40"
+      "opponent_41|--opponent|41|the roster has no hero 41. the roster holds heroes 1-40")
   foreach(case ${ALOFT_REFUSED_HEROES})
     string(REPLACE "|" ";" parts ${case})
     list(GET parts 0 name)
@@ -97,4 +97,13 @@ if(TARGET aloft)
                      --input-script ${script})
     set_tests_properties(desktop/economy/${name} PROPERTIES TIMEOUT 180)
   endforeach()
+
+  # Full screen in a real X window without a window manager (needs Xvfb and xwininfo).
+  find_program(ALOFT_XVFB_RUN xvfb-run)
+  find_program(ALOFT_XWININFO xwininfo)
+  if(ALOFT_XVFB_RUN AND ALOFT_XWININFO)
+    add_test(NAME desktop/x11/fullscreen
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/x11/fullscreen.sh $<TARGET_FILE:aloft>)
+    set_tests_properties(desktop/x11/fullscreen PROPERTIES TIMEOUT 120)
+  endif()
 endif()

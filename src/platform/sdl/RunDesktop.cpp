@@ -200,6 +200,7 @@ struct DesktopRun {
   std::unique_ptr<SdlInput> input;
   float fixedVolume = -1;
   std::vector<double> work, intervals;
+  std::vector<std::string> frameScenes;  // the scene each frame ran, for the frame log
   Clock::time_point loopStart, lastFrame;
   double fpsShown = 0, msShown = 0;
   int exitCode = 0;
@@ -351,6 +352,7 @@ bool DesktopRun::step() {
   drawMs += Ms(Clock::now() - drawStart);
   const double workMs = Ms(Clock::now() - frameStart);
   work.push_back(workMs);
+  if (!options.frameLog.empty()) frameScenes.push_back(engine.activeSceneName());
   if (frame % 30 == 0 && frame > 0) {
     double sum = 0;
     std::size_t n = std::min<std::size_t>(30, work.size());
@@ -439,8 +441,10 @@ int DesktopRun::finish(DesktopReport* reportOut) {
   report.peakMemoryMb = PeakMemoryMb();
   if (!options.frameLog.empty()) {
     std::ostringstream csv;
-    csv << "frame,work_ms\n";
-    for (std::size_t i = 0; i < work.size(); ++i) csv << i << ',' << work[i] << '\n';
+    // The scene column shows where a load lands: the frames from a press to the new scene.
+    csv << "frame,work_ms,scene\n";
+    for (std::size_t i = 0; i < work.size(); ++i)
+      csv << i << ',' << work[i] << ',' << (i < frameScenes.size() ? frameScenes[i] : "") << '\n';
     if (!WriteFileAtomically(options.frameLog, csv.str()))
       Log::warn("desktop", "cannot write " + options.frameLog);
   }

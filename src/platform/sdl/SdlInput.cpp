@@ -9,6 +9,8 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiGeometry.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -166,6 +168,21 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
         pointerUp(kMousePointer, view);
       break;
+    case SDL_MOUSEWHEEL: {
+      // The wheel scrolls the list under the mouse.
+      const Vec2 at =
+          box.toReference({static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)});
+      float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      for (GameObject* o = layout.hit(at); o; o = o->parent())
+        if (auto* s = o->getComponent<ScrollRect>(); s && s->enabled() && s->content.get()) {
+          const UiElement* view = layout.find(*o);
+          const float w = LocalRectOf(*o).size().x;
+          s->wheel(notches, view && w > 0 ? (view->max.x - view->min.x) / w : 1);
+          break;
+        }
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
