@@ -315,6 +315,7 @@ bool DesktopRun::step() {
         (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
         hooks.hidden)
       hooks.hidden(engine);
+    if (!options.liveInput && e.type != SDL_QUIT) continue;
     if (input->handle(e, box, draw->layout, draw->view)) quit = true;
   }
   // F11 toggles and is remembered; the settings panel writes the stored setting.
@@ -327,7 +328,7 @@ bool DesktopRun::step() {
     setFullScreen(storedFullScreen);
   }
   if (UiSystem* ui = engine.system<UiSystem>(); ui && ui->quitRequested()) quit = true;
-  input->sendAxes();
+  if (options.liveInput) input->sendAxes();
   if (UiSystem* ui = engine.system<UiSystem>())
     ui->screen = UiScreen::WithAspect(box.viewWidth / kReferenceHeight);
   if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
@@ -342,7 +343,10 @@ bool DesktopRun::step() {
   if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
   lastFrame = frameStart;
   const auto gameStart = Clock::now();
-  if (frame > 0 || !draw->built) engine.runFrame(dt);
+  if (frame > 0 || !draw->built) {
+    if (hooks.beforeFrame) hooks.beforeFrame(engine, dt);
+    engine.runFrame(dt);
+  }
   const auto drawStart = Clock::now();
   gameMs += Ms(drawStart - gameStart);
 
