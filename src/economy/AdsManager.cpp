@@ -9,6 +9,7 @@
 #include "menu/CharacterSelection.h"
 #include "menu/Character_info.h"
 #include "menu/MainMenuController.h"
+#include "modes/StoryModeAndTournamentController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
@@ -360,6 +361,11 @@ void AdsManager::GiveReward() {
   } else if (Asked(g, kTournamentTripleReward)) {
     g.CoinCount_M = SaturatingAddTimes(g.CoinCount_M, 3, g.LocalCoinReward);
     g.GemCount_M = SaturatingAddTimes(g.GemCount_M, 3, g.LocalGemReward);
+    if (StoryModeAndTournamentController* t = StoryModeAndTournamentController::Instance.get()) {
+      Write(t->TournamentRewardCoin, std::to_string(SaturatingAddTimes(0, 3, g.LocalCoinReward)));
+      Write(t->TournamentRewardGem, std::to_string(SaturatingAddTimes(0, 3, g.LocalGemReward)));
+      Show(t->TournamentWinPanal, false);
+    }
     g.LocalSaveData();
     CoinBurst();
     GemBurst();
