@@ -88,13 +88,6 @@ CharacterSelection* Picker() {
   return engine ? engine->findObjectOfType<CharacterSelection>() : nullptr;
 }
 
-std::string PreviewClip(int hero) {
-  const Character_info* roster = Character_info::instance.get();
-  if (!roster || hero < 0 || static_cast<std::size_t>(hero) >= roster->CHARACTER_INFO.size())
-    return "";
-  return roster->CHARACTER_INFO[static_cast<std::size_t>(hero)].animationClip;
-}
-
 void HideAll(const std::vector<Ref<GameObject>>& list) {
   for (const auto& o : list) Show(o, false);
 }
@@ -207,11 +200,7 @@ void MainMenuController::vs_mode() {
   if (!game) return;
   if (game->EnemySelectedIndex == 0) game->EnemySelectedIndex = 2;
   Fixing();
-  if (CharacterSelection* picker = Picker())
-    if (aloft::Animator* anim = AnimatorField(*picker, "EnemyAnim")) {
-      const std::string clip = PreviewClip(game->EnemySelectedIndex);
-      if (!clip.empty() && anim->hasState(clip)) anim->play(clip);
-    }
+  if (CharacterSelection* picker = Picker()) picker->ShowOpponent(game->EnemySelectedIndex);
 }
 
 void MainMenuController::tessarExam() {
@@ -596,19 +585,14 @@ void MainMenuController::Fixing() {
   CharacterSelection* picker = Picker();
   GameManager* game = GameManager::instance.get();
   if (!picker || !game) return;
-  const int hero = game->CharacterSelectedIndexPlayer;
-  ShowHeroPreview(picker->IdleNewCha, AnimatorField(*picker, "PlayerAnim"), hero,
-                  PreviewClip(hero));
+  picker->ShowInVS(game->CharacterSelectedIndexPlayer);
 }
 
 void MainMenuController::FixingTornamentandpractice() {
   CharacterSelection* picker = Picker();
   GameManager* game = GameManager::instance.get();
   if (!picker || !game) return;
-  const int hero = game->CharacterSelectedIndexPlayer;
-  ShowHeroPreview(picker->IdleNewChaStoryMode,
-                  AnimatorField(*picker, "PlayerAnim_StoryTournamentAndTranningMode"), hero,
-                  PreviewClip(hero));
+  picker->ShowInStoryTournamentAndPractice(game->CharacterSelectedIndexPlayer);
 }
 
 void MainMenuController::CharacterUnlockPenal_claim() {

@@ -166,9 +166,28 @@ void FocusManager::remember(const UiElement& e) {
 
 void FocusManager::focus(GameObject* object) {
   focused = object;
+  rememberFocused_ = false;
   if (!object) return;
+  UiSystem* ui = engine().system<UiSystem>();
+  const UiElement* e = ui ? ui->layout().find(*object) : nullptr;
+  if (e)
+    remember(*e);
+  else
+    rememberFocused_ = true;
+}
+
+void FocusManager::lateUpdate() {
+  if (!rememberFocused_) return;
+  GameObject* f = focused.get();
+  if (!f) {
+    rememberFocused_ = false;
+    return;
+  }
   if (UiSystem* ui = engine().system<UiSystem>())
-    if (const UiElement* e = ui->layout().find(*object)) remember(*e);
+    if (const UiElement* e = ui->layout().find(*f)) {
+      remember(*e);
+      rememberFocused_ = false;
+    }
 }
 
 void FocusManager::navigateNow(UiNavigation move) {

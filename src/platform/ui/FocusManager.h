@@ -42,6 +42,9 @@ class FocusManager : public Component {
   void pointerPressed(GameObject& object);
   // A panel giving the focus to one of its controls (or handing it back when it goes).
   void focus(GameObject* object);
+  // A control given the focus before it was first laid out (a panel easing in) is remembered
+  // where it is drawn, so that a move after it went starts there.
+  void lateUpdate() override;
 
  private:
   void navigateNow(UiNavigation move);
@@ -52,6 +55,7 @@ class FocusManager : public Component {
   // lands on the control nearest to that spot.
   Vec2 lastCentre_;
   bool haveLast_ = false;
+  bool rememberFocused_ = false;
 };
 
 }  // namespace aloft
