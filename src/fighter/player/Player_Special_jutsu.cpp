@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "achievements/AchievementEvents.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
 #include "combat/collision_detection.h"
@@ -90,6 +91,7 @@ void Player_Special_jutsu::beginJutsu(bool smallJutsu, float cooldownRealSeconds
   startRoutine(JutsuCooldown(cooldownRealSeconds));
   closeGates();
   spendChakra(cost);
+  OnTechniqueUsed();
 }
 
 void Player_Special_jutsu::BiG_jutsu() {
