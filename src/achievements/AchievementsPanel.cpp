@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/AchievmentsManager.h"
+#include "achievements/RewardPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/services/Clock.h"
@@ -14,6 +15,16 @@ void AchievementsPanel::onShown() {
   if (AchievementsContent && AchievementsContent->childCount() == 0)
     manager->PopulateList(AchievementsContent->transform());
   if (DailyQuestsContent) manager->PopulateListForDailyQuests(DailyQuestsContent->transform());
+}
+
+void AchievementsPanel::Open() {
+  gameObject().setActive(true);
+  if (AchievmentsManager* manager = AchievmentsManager::Instance.get(); manager && AchievementsContent)
+    manager->PopulateList(AchievementsContent->transform());
+}
+
+void AchievementsPanel::Back() {
+  if (!CallMenuBackButton()) gameObject().setActive(false);
 }
 
 void AchievementsPanel::update() {
@@ -30,4 +41,6 @@ ALOFT_REFLECT(AchievementsPanel) {
   ALOFT_MEMBER(AchievementsContent);
   ALOFT_MEMBER(DailyQuestsContent);
   ALOFT_MEMBER(NewQuestsText);
+  ALOFT_MEMBER(Open);
+  ALOFT_MEMBER(Back);
 }

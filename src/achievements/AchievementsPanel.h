@@ -13,6 +13,11 @@ class AchievementsPanel : public aloft::Component {
   aloft::Ref<aloft::GameObject> DailyQuestsContent;
   aloft::Ref<aloft::Text> NewQuestsText;  // "NEW QUESTS IN 5H 12M"
 
+  // Shows the panel; the menu's achievements button normally opens it through the menu.
+  void Open();
+  // The panel's back button: the menu's back action, or just hiding the panel without a menu.
+  void Back();
+
   void onShown() override;
   void update() override;
 };

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "achievements/AchievementEvents.h"
 #include "achievements/AchievementListItem.h"
+#include "achievements/AchievementsPanel.h"
 #include "achievements/RewardPanel.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentNames.h"
@@ -159,6 +161,8 @@ void AchievmentsManager::Progress(float amount, const std::string& ID) {
   AddProgress(Kind::Achievement, amount, ID);
 }
 
+void AchievmentsManager::StoryLevelChosen(int level) { OnStoryLevelChosen(level); }
+
 void AchievmentsManager::DailyQuestsProgress(float amount, const std::string& ID) {
   RenewDailyQuestsIfNewDay();
   AddProgress(Kind::DailyQuest, amount, ID);
@@ -271,7 +275,11 @@ void AchievmentsManager::RebuildShownList(Kind kind) {
   if (aloft::GameObject* content = engine().find(name)) Populate(kind, content->transform());
 }
 
-void AchievmentsManager::Go() { CallMenuBackButton(); }
+void AchievmentsManager::Go() {
+  if (CallMenuBackButton()) return;
+  // A menu without a back action: the panel closes itself.
+  if (auto* panel = engine().findObjectOfType<AchievementsPanel>()) panel->gameObject().setActive(false);
+}
 
 void AchievmentsManager::ChangeCliamButtonTextContent() {
   if (aloft::GameObject* label = engine().find("Claim_txt"))
@@ -290,6 +298,7 @@ ALOFT_REFLECT(AchievmentsManager) {
   ALOFT_MEMBER(DailyQuestDay);
   ALOFT_STATIC(Instance);
   ALOFT_MEMBER(GiveReward);
+  ALOFT_MEMBER(StoryLevelChosen);
   ALOFT_MEMBER(GiveRewardForDailyQuest);
   ALOFT_MEMBER(LoadDailyQuestData);
   ALOFT_MEMBER(SaveDailyQuestData);

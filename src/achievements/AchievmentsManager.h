@@ -28,6 +28,8 @@ class AchievmentsManager : public aloft::Component {
   // Claims the open tier of that achievement if its target is reached: paid 0.3 s later.
   void GiveReward(const std::string& ID);
   void PopulateList(aloft::Transform& parent);
+  // A story level was chosen on the map (its buttons may call this directly).
+  void StoryLevelChosen(int level);
 
   // Daily quests: the same records, renewed when the local date changes.
   void DailyQuestsProgress(float amount, const std::string& ID);

@@ -41,4 +41,4 @@ void PayThroughRewardPanel(const std::string& type, int amount) {
   if (CallMenu("DoubleAnyReward_Checking_Coin_or_gems", type)) CallMenu("DoubleAnyRewardPenal_ON");
 }
 
-void CallMenuBackButton() { CallMenu("UniversalBackBuuton_NewMathode"); }
+bool CallMenuBackButton() { return CallMenu("UniversalBackBuuton_NewMathode"); }
