@@ -11,9 +11,11 @@ namespace {
 constexpr aloft::Color kClaimedGreen{0, 1, 0, 1};
 constexpr aloft::Color kClaimButton{0.98f, 0.72f, 0.16f, 1};
 constexpr aloft::Color kGoButton{0.24f, 0.48f, 0.86f, 1};
-constexpr aloft::Color kClaimedButton{0.32f, 0.36f, 0.40f, 1};
+constexpr aloft::Color kClaimedButton{0.1f, 0.12f, 0.16f, 1};
 constexpr aloft::Color kTierEarned{1, 0.82f, 0.2f, 1};
 constexpr aloft::Color kTierOpen{0.22f, 0.25f, 0.3f, 1};
+constexpr aloft::Color kCoinTint{1, 0.82f, 0.2f, 1};
+constexpr aloft::Color kGemTint{0.4f, 0.85f, 1, 1};
 constexpr const char* kTierMarks[] = {"Tier 1", "Tier 2", "Tier 3"};
 
 // Item parts are found by name anywhere under the item, as the template nests them.
@@ -58,7 +60,11 @@ void FillAchievementItem(aloft::GameObject& item, const Achievements_And_Quests&
   SetText(item, "Target_txt", "/" + ShownNumber(target));
   SetText(item, "task_Displaytxt", TierTitle(goal, tier));
   SetText(item, "REWARD_COUNT_txt", std::to_string(TierReward(goal, tier)));
-  if (auto* icon = PartComponent<aloft::Image>(item, "reward_image")) icon->sprite = goal.RewardImage;
+  if (auto* icon = PartComponent<aloft::Image>(item, "reward_image")) {
+    icon->sprite = goal.RewardImage;
+    if (goal.RewardType == "C") icon->color = kCoinTint;
+    if (goal.RewardType == "G") icon->color = kGemTint;
+  }
   if (auto* bar = PartComponent<aloft::Slider>(item, "AchievementProgressBar")) {
     bar->maxValue = target;
     bar->setValue(goal.CurruntProgress);
