@@ -19,7 +19,8 @@ void AchievementsPanel::onShown() {
 
 void AchievementsPanel::Open() {
   gameObject().setActive(true);
-  if (AchievmentsManager* manager = AchievmentsManager::Instance.get(); manager && AchievementsContent)
+  if (AchievmentsManager* manager = AchievmentsManager::Instance.get();
+      manager && AchievementsContent)
     manager->PopulateList(AchievementsContent->transform());
 }
 
@@ -33,8 +34,8 @@ void AchievementsPanel::update() {
   const std::int64_t left = (now.date().ticks + aloft::DateTime::kTicksPerDay - now.ticks) /
                             aloft::DateTime::kTicksPerSecond;
   const std::int64_t minutes = (left + 59) / 60;
-  NewQuestsText->text = "NEW QUESTS IN " + std::to_string(minutes / 60) + "H " +
-                        std::to_string(minutes % 60) + "M";
+  NewQuestsText->text =
+      "NEW QUESTS IN " + std::to_string(minutes / 60) + "H " + std::to_string(minutes % 60) + "M";
 }
 
 ALOFT_REFLECT(AchievementsPanel) {

@@ -278,7 +278,8 @@ void AchievmentsManager::RebuildShownList(Kind kind) {
 void AchievmentsManager::Go() {
   if (CallMenuBackButton()) return;
   // A menu without a back action: the panel closes itself.
-  if (auto* panel = engine().findObjectOfType<AchievementsPanel>()) panel->gameObject().setActive(false);
+  if (auto* panel = engine().findObjectOfType<AchievementsPanel>())
+    panel->gameObject().setActive(false);
 }
 
 void AchievmentsManager::ChangeCliamButtonTextContent() {
