@@ -10,11 +10,10 @@
 #include "platform/services/Clock.h"
 
 void AchievementsPanel::onShown() {
+  // The menu fills the achievements list when it opens the panel.
   AchievmentsManager* manager = AchievmentsManager::Instance.get();
-  if (!manager) return;
-  if (AchievementsContent && AchievementsContent->childCount() == 0)
-    manager->PopulateList(AchievementsContent->transform());
-  if (DailyQuestsContent) manager->PopulateListForDailyQuests(DailyQuestsContent->transform());
+  if (manager && DailyQuestsContent)
+    manager->PopulateListForDailyQuests(DailyQuestsContent->transform());
 }
 
 void AchievementsPanel::Open() {

@@ -1,6 +1,6 @@
 #pragma once
-// The achievements panel: when shown it fills its daily quest list (and the achievements list if
-// nobody has yet), and counts down to the next set of daily quests.
+// The achievements panel: when shown it fills its daily quest list, and it counts down to the
+// next set of daily quests.
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

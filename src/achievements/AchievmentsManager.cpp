@@ -271,8 +271,14 @@ void AchievmentsManager::PopulateListForDailyQuests(aloft::Transform& parent) {
 }
 
 void AchievmentsManager::RebuildShownList(Kind kind) {
-  const char* name = kind == Kind::Achievement ? kAchievementsContent : kDailyQuestsContent;
-  if (aloft::GameObject* content = engine().find(name)) Populate(kind, content->transform());
+  // The panel's own lists first, so that no other object of that name loses its children.
+  aloft::GameObject* content = nullptr;
+  if (auto* panel = engine().findObjectOfType<AchievementsPanel>())
+    content =
+        (kind == Kind::Achievement ? panel->AchievementsContent : panel->DailyQuestsContent).get();
+  if (!content)
+    content = engine().find(kind == Kind::Achievement ? kAchievementsContent : kDailyQuestsContent);
+  if (content && content->isShown()) Populate(kind, content->transform());
 }
 
 void AchievmentsManager::Go() {
@@ -289,7 +295,9 @@ void AchievmentsManager::ChangeCliamButtonTextContent() {
 
 namespace {
 const bool kContentNames = aloft::DeclareContentNames<AchievmentsManager>(
-    aloft::ContentNames().resources({kItemTemplate}));
+    aloft::ContentNames()
+        .resources({kItemTemplate})
+        .objects({kAchievementsContent, kDailyQuestsContent, "Claim_txt"}));
 }  // namespace
 
 ALOFT_REFLECT(AchievmentsManager) {
