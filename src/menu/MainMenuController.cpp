@@ -212,7 +212,7 @@ void MainMenuController::tessarExam() {
     if (bracket) bracket->TournamentInitialization();
     FixingTornamentandpractice();
   }
-  // A tournament under way gets its bracket rebuilt (a new one has just been started above).
+  // A tournament under way gets its bracket drawn again.
   if (game->TournamentState != 0 && bracket) bracket->TournamentInitialization();
 }
 
