@@ -38,7 +38,11 @@ void PayThroughRewardPanel(const std::string& type, int amount) {
     game->LocalGemReward = amount;
   else
     return;
-  if (CallMenu("DoubleAnyReward_Checking_Coin_or_gems", type)) CallMenu("DoubleAnyRewardPenal_ON");
+  // The claim pays through the menu's reward panel, which offers to triple it.
+  if (MainMenuController* menu = Menu()) {
+    menu->DoubleAnyReward_Checking_Coin_or_gems(type);
+    menu->DoubleAnyRewardPenal_ON();
+  }
 }
 
 bool CallMenuBackButton() { return CallMenu("UniversalBackBuuton_NewMathode"); }
