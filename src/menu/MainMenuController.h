@@ -64,6 +64,10 @@ class MainMenuController : public aloft::Component {
   aloft::Ref<aloft::Text> Apponent_Name;
   aloft::Ref<aloft::Text> CoinReward;
   aloft::Ref<aloft::Text> GemsReward;
+  // Highlights shown on the picked mode's card (by `nameofmode` position) and on the selected
+  // arena's button (by arena index); optional.
+  std::vector<aloft::Ref<aloft::GameObject>> modeSelectedMarks;
+  std::vector<aloft::Ref<aloft::GameObject>> stageSelectedMarks;
 
   // --- What is open ---------------------------------------------------------------------
   bool VSModeBool = false;

@@ -83,4 +83,13 @@ if(TARGET aloft)
                      $<TARGET_FILE:aloft> --fresh-data-dir --mute --fixed-step --input-script ${script})
     set_tests_properties(desktop/launch/${name} PROPERTIES TIMEOUT 180)
   endforeach()
+
+  # Full screen in a real X window without a window manager (needs Xvfb and xwininfo).
+  find_program(ALOFT_XVFB_RUN xvfb-run)
+  find_program(ALOFT_XWININFO xwininfo)
+  if(ALOFT_XVFB_RUN AND ALOFT_XWININFO)
+    add_test(NAME desktop/x11/fullscreen
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/x11/fullscreen.sh $<TARGET_FILE:aloft>)
+    set_tests_properties(desktop/x11/fullscreen PROPERTIES TIMEOUT 120)
+  endif()
 endif()
