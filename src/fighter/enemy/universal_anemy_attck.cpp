@@ -4,6 +4,7 @@
 #include "combat/DamageLedger.h"
 
 #include "combat/Enemy_Health_Script.h"
+#include "combat/HealthScript.h"
 #include "combat/collision_detection.h"
 #include "fighter/enemy/Chakra_load_Script.h"
 #include "fighter/enemy/Enemy_Tranformation.h"
@@ -321,6 +322,13 @@ void universal_anemy_attck::releaseTechnique() {
   idleUnderTechnique_ = 0;
   endCinematic();
   if (enemyIsGettingHitByPlayerAndTimerIsRunning) return;  // the stagger's end decides
+  // A fight already decided stays still.
+  const auto* ownHealth = getComponent<Enemy_Health_Script>();
+  GameObject* player = engine().findWithTag("Player");
+  const auto* playerHealth = player ? player->getComponent<HealthScript>() : nullptr;
+  if ((ownHealth && ownHealth->Current_health <= 0) ||
+      (playerHealth && playerHealth->Current_health <= 0))
+    return;
   // Back to the fight as after the follow-resume routine.
   if (EnemyHardLevel())
     Instent_Transmission();
