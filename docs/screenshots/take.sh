@@ -109,7 +109,8 @@ cat >"$work/enemy-technique.input" <<INPUT
 INPUT
 shot enemy-technique 4 1 0
 
-# menu_shot NAME: the menu, driven by $work/NAME.input, which saves $work/NAME.png.
+# menu_shot NAME: the menu, driven by $work/NAME.input, which saves $work/NAME.png; a later
+# launch (no first-run tutorial).
 menu_shot() {
   "$aloft" --fresh-data-dir --mute --fixed-step --input-script "$work/$1.input" \
     >"$work/$1.log" 2>&1 || {

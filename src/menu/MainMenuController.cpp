@@ -122,6 +122,7 @@ void MainMenuController::start() {
   GameManager* game = GameManager::instance.get();
   if (game && !game->PlayingForfirstTime_M)
     if (scene* loader = scene::Instance.get()) Show(loader->LoadingPenal, false);
+  DailyRewardStart();
 }
 
 void MainMenuController::onDestroyed() {
@@ -212,7 +213,7 @@ void MainMenuController::tessarExam() {
     if (bracket) bracket->TournamentInitialization();
     FixingTornamentandpractice();
   }
-  // A tournament under way gets its bracket rebuilt (a new one has just been started above).
+  // A tournament under way gets its bracket drawn again.
   if (game->TournamentState != 0 && bracket) bracket->TournamentInitialization();
 }
 
@@ -724,4 +725,5 @@ ALOFT_REFLECT(MainMenuController) {
   ALOFT_MEMBER(QuitCancel);
   ALOFT_MEMBER(Quit);
   ALOFT_STATIC(instance);
+  MainMenuController::DescribeDailyReward(r);
 }

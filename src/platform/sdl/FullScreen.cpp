@@ -7,9 +7,7 @@ void FullScreen::set(SDL_Window* window, bool on) {
 #ifdef __EMSCRIPTEN__
   // The page's full screen is the browser's.
   SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  on_ = on;
-  return;
-#endif
+#else
   if (on) {
     SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
@@ -26,6 +24,7 @@ void FullScreen::set(SDL_Window* window, bool on) {
     SDL_SetWindowSize(window, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   }
+#endif
   on_ = on;
 }
 
