@@ -16,6 +16,7 @@ export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dumm
 # Palmyr (hero 4) is locked on a new save and sold for coins.
 cat >"$work/vs-picker-purchase.input" <<INPUT
 2 set GameManager.instance.PlayingForfirstTime_M false
+2 call MainMenuController.instance.DAILYREWARDPENAL_OFF
 2 set GameManager.instance.IsPlaying1stTimeFuturePenal_M false
 80 call MainMenuController.instance.modeSelection
 90 call MainMenuController.instance.select "VSmode_menu_extension"

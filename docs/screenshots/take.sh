@@ -124,6 +124,7 @@ menu_shot() {
 # The main menu.
 cat >"$work/menu-main.input" <<INPUT
 1 set GameManager.instance.PlayingForfirstTime_M false
+1 call MainMenuController.instance.DAILYREWARDPENAL_OFF
 90 screenshot $work/menu-main.png
 INPUT
 menu_shot menu-main
@@ -131,6 +132,7 @@ menu_shot menu-main
 # The mode selection with VERSUS picked on HELL: the mode's text and what a win pays.
 cat >"$work/menu-modes.input" <<INPUT
 1 set GameManager.instance.PlayingForfirstTime_M false
+1 call MainMenuController.instance.DAILYREWARDPENAL_OFF
 80 mouse down 640 290
 82 mouse up 640 290
 100 mouse down 235 250
@@ -146,6 +148,7 @@ menu_shot menu-modes
 # The arena picker on the lake of lava.
 cat >"$work/menu-arenas.input" <<INPUT
 1 set GameManager.instance.PlayingForfirstTime_M false
+1 call MainMenuController.instance.DAILYREWARDPENAL_OFF
 2 set GameManager.instance.UnlockStage_M[8] false
 80 mouse down 640 290
 82 mouse up 640 290
@@ -168,6 +171,7 @@ menu_shot menu-arenas
 # The story map's second road, part of it won, stars missing here and there.
 {
   echo "1 set GameManager.instance.PlayingForfirstTime_M false"
+  echo "1 call MainMenuController.instance.DAILYREWARDPENAL_OFF"
   echo "2 set GameManager.instance.HowMANyStageIsUnlocked_M 27"
   for level in 20 21 22 23 24 25 26; do echo "2 set GameManager.instance.star_1_M[$level] true"; done
   for level in 20 22 23 25; do echo "2 set GameManager.instance.star_2_M[$level] true"; done
@@ -184,6 +188,7 @@ menu_shot story-map
 # The bracket after the semi-final: the final is next.
 cat >"$work/tournament-bracket.input" <<INPUT
 1 set GameManager.instance.PlayingForfirstTime_M false
+1 call MainMenuController.instance.DAILYREWARDPENAL_OFF
 2 call MainMenuController.instance.modeSelection
 2 call MainMenuController.instance.select "tessar_exam"
 3 set GameManager.instance.CharacterSelectedIndexPlayer 1

@@ -122,6 +122,7 @@ void MainMenuController::start() {
   GameManager* game = GameManager::instance.get();
   if (game && !game->PlayingForfirstTime_M)
     if (scene* loader = scene::Instance.get()) Show(loader->LoadingPenal, false);
+  DailyRewardStart();
 }
 
 void MainMenuController::onDestroyed() {
@@ -752,4 +753,5 @@ ALOFT_REFLECT(MainMenuController) {
   ALOFT_MEMBER(QuitCancel);
   ALOFT_MEMBER(Quit);
   ALOFT_STATIC(instance);
+  MainMenuController::DescribeDailyReward(r);
 }
