@@ -183,6 +183,10 @@ void CharacterSelection::ChSelection(int index) {
   OfferPurchase(index);
 }
 
+void CharacterSelection::ShowPriceRow(bool shown) {
+  if (PurchasePriceIcon) Show(PurchasePriceIcon->gameObject().parent(), shown);
+}
+
 void CharacterSelection::OfferTrial(int hero) {
   shop& store = *MenuShop(engine());
   tempChIndex_charceterselction = hero;
@@ -198,6 +202,7 @@ void CharacterSelection::OfferTrial(int hero) {
   Show(store.Gems_button, false);
   Show(store.VIDEO_ADS_BUTTON, false);
   Show(store.Trail_button, true);
+  ShowPriceRow(false);  // a trial has no price: no empty price badge over the offer
   if (menu) Show(menu->buy_character_penal, true);
   ShowGenericSlotOnly(IdleNewCha);
   ShowHeroIn(IdleBuyChPenal, character_Info_Animator.get(), hero);
@@ -211,6 +216,7 @@ void CharacterSelection::OfferPurchase(int hero) {
   shop* store = MenuShop(engine());
   MainMenuController* menu = MainMenuController::instance.get();
   if (store) Show(store->Trail_button, false);
+  ShowPriceRow(true);
   if (menu) Show(menu->buy_character_penal, true);
   ShowHeroIn(IdleBuyChPenal, character_Info_Animator.get(), hero);
   ShowGenericSlotOnly(IdleNewCha);

@@ -75,6 +75,8 @@ class CharacterSelection : public aloft::Component {
   void PlayGeneric(aloft::Animator* generic, int hero);
   void OfferTrial(int hero);
   void OfferPurchase(int hero);
+  // The purchase panel's price badge (the row holding `PurchasePriceIcon`).
+  void ShowPriceRow(bool shown);
   // What the roster says of each hero's looks and videos, by roster index.
   struct HeroLook {
     std::string skeleton, countKey;
