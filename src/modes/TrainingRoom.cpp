@@ -135,7 +135,7 @@ void TrainingRoom::onDestroyed() {
   if (instance.get() == this) instance = nullptr;
   if (auto* overlay = engine().system<aloft::Overlay>()) overlay->clear();
   // The room's fight-back difficulty is its own: the menu's choice comes back.
-  if (GameManager* gm = GameManager::instance.get(); gm && savedDifficulty_) {
+  if (GameManager* gm = GameManager::instance.get(); gm && difficultyChanged_) {
     gm->Easy = menuEasy_;
     gm->Normal = menuNormal_;
     gm->Hell = menuHell_;
@@ -166,7 +166,8 @@ void TrainingRoom::findFighters() {
       enemyAi_ = enemy_->getComponent<universal_anemy_attck>();
       enemyChakra_ = enemy_->getComponent<Chakra_load_Script>();
       enemyHealth_ = enemy_->getComponent<Enemy_Health_Script>();
-      applyEnemyBehaviour();
+      // The enemy starts the fight as practice always has, unless it is to stand still.
+      if (PracticeEnemyStandsStill()) applyEnemyBehaviour();
     }
   }
   if (buttons_.empty()) {
@@ -383,10 +384,11 @@ void TrainingRoom::EnemyFightBack() { setEnemyBehaviour(PracticeEnemy::FightsBac
 
 void TrainingRoom::setEnemyBehaviour(PracticeEnemy behaviour) {
   if (!practice) return;
+  const bool wasStill = PracticeEnemyStandsStill();
   enemyBehaviour = static_cast<int>(behaviour);
   engine().settings().setInt(kEnemyKey, enemyBehaviour);
   applyDifficulty();
-  applyEnemyBehaviour();
+  applyEnemyBehaviour(wasStill || behaviour == PracticeEnemy::FightsBack);
   refreshCaptions();
 }
 
@@ -404,19 +406,22 @@ void TrainingRoom::applyDifficulty() {
   GameManager* gm = GameManager::instance.get();
   if (!gm || !savedDifficulty_) return;
   if (enemyBehaviour != static_cast<int>(PracticeEnemy::FightsBack)) {
+    if (!difficultyChanged_) return;
+    difficultyChanged_ = false;
     gm->Easy = menuEasy_;
     gm->Normal = menuNormal_;
     gm->Hell = menuHell_;
     gm->Impossible = menuImpossible_;
     return;
   }
+  difficultyChanged_ = true;
   gm->Easy = fightBackDifficulty == "easy";
   gm->Normal = fightBackDifficulty == "normal";
   gm->Hell = fightBackDifficulty == "hell";
   gm->Impossible = fightBackDifficulty == "impossible";
 }
 
-void TrainingRoom::applyEnemyBehaviour() {
+void TrainingRoom::applyEnemyBehaviour(bool wake) {
   if (!enemy_) return;
   const bool still = enemyBehaviour == static_cast<int>(PracticeEnemy::StandsStill);
   if (enemyAi_) {
@@ -425,8 +430,8 @@ void TrainingRoom::applyEnemyBehaviour() {
       enemyAi_->followPlayer = false;
       enemyAi_->attackplayer = false;
       enemyAi_->attackP = false;
-    } else {
-      enemyAi_->followPlayer = true;
+    } else if (wake) {
+      enemyAi_->followPlayer = true;  // back to work after standing
     }
   }
   if (enemyChakra_) enemyChakra_->setEnabled(!still);

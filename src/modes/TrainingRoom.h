@@ -81,7 +81,7 @@ class TrainingRoom : public aloft::Component {
  private:
   void findFighters();
   void setEnemyBehaviour(PracticeEnemy behaviour);
-  void applyEnemyBehaviour();
+  void applyEnemyBehaviour(bool wake = false);
   void applyDifficulty();
   void setSpeed(float speed);
   void showPieces(bool on);
@@ -111,5 +111,6 @@ class TrainingRoom : public aloft::Component {
   float lastEnemyHealth_ = -1;
   // The difficulty the menu chose, put back when the room closes.
   bool savedDifficulty_ = false;
+  bool difficultyChanged_ = false;  // the flags carry the room's choice now
   bool menuEasy_ = false, menuNormal_ = true, menuHell_ = false, menuImpossible_ = false;
 };
