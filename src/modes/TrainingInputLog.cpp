@@ -33,10 +33,12 @@ std::string TrainingInputLog::Describe(const TrainingInput& input) {
   std::snprintf(head, sizeof head, "%4d  %s", input.frames > 9999 ? 9999 : input.frames,
                 kDirections[d]);
   std::string line = head;
+  // Buttons held with the stick centred read on their own: "   3  STRIKE".
+  if (d == 5 && input.buttons) line.resize(line.size() - 1);
   bool first = true;
   for (const auto& n : kNames)
     if (input.buttons & n.bit) {
-      line += first ? " + " : " ";
+      line += first ? (d == 5 ? "" : " + ") : " ";
       line += n.name;
       first = false;
     }

@@ -41,7 +41,8 @@ class TrainingInputLog {
   // Newest first.
   const std::deque<TrainingInput>& entries() const { return entries_; }
 
-  // "  12  UR + STRIKE SHIELD": the frames held, the direction and the buttons.
+  // "  12  UR + STRIKE SHIELD": the frames held, the direction and the buttons ("   3  STRIKE"
+  // with the stick centred, "  40  -" for nothing at all).
   static std::string Describe(const TrainingInput& input);
 
  private:

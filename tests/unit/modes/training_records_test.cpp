@@ -96,7 +96,12 @@ TEST(TrainingInputLog, KeepsTheLastSixteenChangesWithTheFramesEachWasHeld) {
   TrainingInputLog log;
   for (int i = 0; i < 3; ++i) log.frame(5, 0);
   for (int i = 0; i < 2; ++i) log.frame(6, kTrainStrike | kTrainStar);
-  ASSERT_EQ(log.entries().size(), 2u);
+  log.frame(5, kTrainShield);
+  ASSERT_EQ(log.entries().size(), 3u);
+  EXPECT_EQ(TrainingInputLog::Describe(log.entries()[0]), "   1  SHIELD");
+  log.clear();
+  for (int i = 0; i < 3; ++i) log.frame(5, 0);
+  for (int i = 0; i < 2; ++i) log.frame(6, kTrainStrike | kTrainStar);
   EXPECT_EQ(TrainingInputLog::Describe(log.entries()[0]), "   2  R + STRIKE STAR");
   EXPECT_EQ(TrainingInputLog::Describe(log.entries()[1]), "   3  -");
 
