@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "apps/desktop/DesktopReplay.h"
 #include "apps/desktop/FightControls.h"
 #include "apps/desktop/ScreenshotInfo.h"
 #include "apps/sim/FightSetup.h"
@@ -47,6 +48,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
     DesktopHooks hooks;
     DesktopOptions desktop;
     std::string firstScene;
+    DesktopReplay replay;
   };
   auto running = std::make_unique<Running>();
   SessionOptions session;
@@ -85,12 +87,14 @@ int RunDesktopCommandLine(int argc, char** argv) {
   app.add_flag("--report", report, "print frame times and memory at exit");
   app.add_option("--font", desktop.fontPath, "a TrueType font for texts");
   app.add_option("--scene", firstScene, "start in this scene instead of build index 0");
+  running->replay.addOptions(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  if (!desktop.screenshotPath.empty() && desktop.frames <= 0 && desktop.inputScript.empty()) {
+  if (!desktop.screenshotPath.empty() && desktop.frames <= 0 && desktop.inputScript.empty() &&
+      !running->replay.replaying()) {
     std::fprintf(stderr, "aloft: --screenshot needs --frames N\n");
     return 2;
   }
@@ -98,6 +102,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
   // Screenshot and scripted runs are for machines: reproducible frame times, and a report.
   if (!desktop.screenshotPath.empty() || !desktop.inputScript.empty()) desktop.fixedStep = true;
 
+  if (int rc = running->replay.prepare(session, fight, desktop, freshDataDir)) return rc;
   if (freshDataDir) session.dataDir = running->fresh.create();
   try {
     GameSession& game = running->game.emplace(session);
@@ -136,6 +141,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
       if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
       return false;
     };
+    running->replay.attach(game.engine(), session, fight, freshDataDir, hooks);
     DesktopReport result;
     int rc = RunDesktop(game.engine(), desktop, hooks, &result);
 #ifdef __EMSCRIPTEN__
@@ -144,7 +150,7 @@ int RunDesktopCommandLine(int argc, char** argv) {
 #endif
     if (report || !desktop.screenshotPath.empty() || !desktop.inputScript.empty())
       PrintReport(result);
-    return rc;
+    return running->replay.finish(game.engine(), rc);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "content error: %s\n", e.what());
     return 2;

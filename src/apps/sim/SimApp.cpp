@@ -9,6 +9,7 @@
 #include "apps/sim/FightSetup.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
+#include "apps/sim/Replay.h"
 #include "apps/sim/ScriptRunner.h"
 #include "platform/services/AtomicFile.h"
 
@@ -40,10 +41,24 @@ int RunSimCommandLine(int argc, char** argv) {
   FightChoice fight;
   AddFightOptions(*play, fight);
 
+  std::string replayFile;
+  auto* replay = app.add_subcommand(
+      "replay", "play a recorded run again and check it reaches the same state (docs/replays.md)");
+  replay->add_option("FILE", replayFile, "the replay")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
+  }
+
+  if (*replay) {  // runs in a fresh data folder of its own
+    try {
+      return RunReplay(replayFile, options, std::cout, std::cerr);
+    } catch (const ContentError& e) {
+      std::fprintf(stderr, "content error: %s\n", e.what());
+      return 2;
+    }
   }
 
   FreshDataDir fresh;

@@ -65,6 +65,10 @@ class Animator : public Component {
   void play(std::string_view state);
 
   const std::string& currentState() const { return state_; }
+  // The current state's index in the controller (-1 before the first), and the declared
+  // parameters' values in the controller's order: cheap to read every frame (state hashes).
+  int currentStateIndex() const { return stateIndex_; }
+  const std::vector<float>& parameterValues() const { return values_; }
   // Seconds into the current state, counting every pass of a looping clip.
   float stateTime() const { return static_cast<float>(stateTime_); }
   float normalizedTime() const;  // stateTime / clip length

@@ -28,6 +28,18 @@ struct UiPointerEvent {
 // control (Enter, Space, the gamepad's A).
 enum class UiNavigation { Up, Down, Left, Right, Submit };
 
+// Sees what each input phase takes, in the order it takes it (a replay recorder).
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void frameInput(float unscaledDt) {}
+  virtual void axisTaken(const std::string& axis, float raw) {}  // only when it changed
+  virtual void primaryTouchTaken(bool down, Vec2 worldPoint) {}  // only when it changed
+  virtual void uiInputTaken(const std::vector<UiPointerEvent>& pointers,
+                            const std::vector<UiNavigation>& moves) {}
+  virtual void pointerTaken(GameObject& target, bool down) {}  // before it is delivered
+};
+
 class Input {
  public:
   // Joystick: the raw value is used from the next input phase on.
@@ -57,6 +69,8 @@ class Input {
 
   // Called by the engine at the start of each frame.
   void dispatch(float unscaledDt);
+  // At most one; null to stop.
+  void setListener(InputListener* listener) { listener_ = listener; }
 
  private:
   struct AxisState {
@@ -71,6 +85,7 @@ class Input {
   std::vector<UiPointerEvent> uiPointers_;
   std::vector<UiNavigation> navigation_;
   UiHandler uiHandler_;
+  InputListener* listener_ = nullptr;
   std::vector<Ref<GameObject>> held_;
   bool pendingTouchDown_ = false, touchDown_ = false, touchBegan_ = false;
   Vec2 pendingTouchPoint_, touchPoint_;

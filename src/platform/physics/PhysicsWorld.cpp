@@ -726,6 +726,9 @@ Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toB2(g)); }
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+const Rigidbody2D& PhysicsWorld::bodyAt(std::size_t index) const {
+  return *impl_->bodies.at(index)->component;
+}
 
 std::size_t PhysicsWorld::fixtureCount() const {
   std::size_t n = 0;

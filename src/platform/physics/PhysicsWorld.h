@@ -49,6 +49,8 @@ class PhysicsWorld : public EngineSystem {
   void setGravity(Vec2 g);
 
   std::size_t bodyCount() const;
+  // The bodies in creation order (the same order on every run), for state hashes and tools.
+  const Rigidbody2D& bodyAt(std::size_t index) const;
   std::size_t fixtureCount() const;
 
  private:

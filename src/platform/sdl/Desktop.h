@@ -26,6 +26,9 @@ struct DesktopOptions {
   bool showFrameTimes = false;  // an overlay with frames per second
   std::string fontPath;         // empty: DejaVu Sans from the system
   std::string title = "Aloft";
+  // False while a replay plays: the window's keys, mouse, touches and pads reach no game input
+  // (closing the window still ends the run).
+  bool liveInput = true;
   // When the program started; the first frame's time is counted from here (default: from the
   // call to RunDesktop).
   std::chrono::steady_clock::time_point launched{};
@@ -47,6 +50,9 @@ struct DesktopHooks {
   std::string controlsPanel;
   // Runs before the first frame, once the window shows (load the first scene here).
   std::function<void(Engine&)> start;
+  // Runs right before each engine frame, after the window's input is queued; may change the
+  // frame's length (a replay gives every frame its recorded length).
+  std::function<void(Engine&, double& dt)> beforeFrame;
   // Runs after every frame.
   std::function<void(Engine&, long frame)> afterFrame;
   // The window was minimised or the page went out of sight (another tab, another app).

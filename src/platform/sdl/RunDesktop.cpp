@@ -303,13 +303,14 @@ bool DesktopRun::step() {
         (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
         hooks.hidden)
       hooks.hidden(engine);
+    if (!options.liveInput && e.type != SDL_QUIT) continue;
     if (input->handle(e, box, draw->layout, draw->view)) quit = true;
   }
   if (input->fullscreenToggleRequested()) {
     bool on = SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(sdl.window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  input->sendAxes();
+  if (options.liveInput) input->sendAxes();
   if (UiSystem* ui = engine.system<UiSystem>())
     ui->screen = UiScreen::WithAspect(box.viewWidth / kReferenceHeight);
   if (mixer) mixer->setMasterVolume(fixedVolume >= 0 ? fixedVolume : StoredVolume(engine));
@@ -324,7 +325,10 @@ bool DesktopRun::step() {
   if (frame > 0) intervals.push_back(Ms(frameStart - lastFrame));
   lastFrame = frameStart;
   const auto gameStart = Clock::now();
-  if (frame > 0 || !draw->built) engine.runFrame(dt);
+  if (frame > 0 || !draw->built) {
+    if (hooks.beforeFrame) hooks.beforeFrame(engine, dt);
+    engine.runFrame(dt);
+  }
   const auto drawStart = Clock::now();
   gameMs += Ms(drawStart - gameStart);
 

@@ -15,6 +15,8 @@ class RandomSource {
   float range(float lo, float hi);
   float value01();
   std::uint64_t next();
+  // The generator's whole state (the fight's state hash reads it).
+  const std::uint64_t (&state() const)[4] { return state_; }
 
  private:
   void seed_(std::uint64_t s);
