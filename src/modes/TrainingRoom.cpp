@@ -108,6 +108,10 @@ void TrainingRoom::start() {
   showPieces(practice);
   if (TrainingPanel) TrainingPanel->setActive(false);
   if (!practice) return;
+  engine().input().addListener(&tap_);
+  tapping_ = true;
+  tap_.horizontal = engine().input().axisRaw("Horizontal");
+  tap_.vertical = engine().input().axisRaw("Vertical");
   playerStart_ = engine().find("Player_pos");
   enemyStart_ = engine().find("Enemy_pos");
   if (GamePlayManeger* match = GamePlayManeger::instance.get()) pausePanel_ = match->PauseMenupanel;
@@ -133,6 +137,7 @@ void TrainingRoom::start() {
 
 void TrainingRoom::onDestroyed() {
   if (instance.get() == this) instance = nullptr;
+  if (tapping_) engine().input().removeListener(&tap_);
   if (auto* overlay = engine().system<aloft::Overlay>()) overlay->clear();
   // The room's fight-back difficulty is its own: the menu's choice comes back.
   if (GameManager* gm = GameManager::instance.get(); gm && difficultyChanged_) {
@@ -170,22 +175,26 @@ void TrainingRoom::findFighters() {
       if (PracticeEnemyStandsStill()) applyEnemyBehaviour();
     }
   }
-  if (buttons_.empty()) {
-    ForEachShown(engine(), [this](aloft::GameObject& o) {
-      auto* b = o.getComponent<touchControl>();
-      if (!b) return;
-      const std::uint16_t bit = b->Ismeleeattacking       ? kTrainStrike
-                                : b->IsBlockingButton     ? kTrainShield
-                                : b->ChakraLoadButton     ? kTrainCharge
-                                : b->jutsu_2              ? kTrainSmallTechnique
-                                : b->bigJutsu             ? kTrainBigTechnique
-                                : b->Shuriken_Shooting    ? kTrainStar
-                                : b->Instent_transmission ? kTrainTeleport
-                                : b->isTranforming        ? kTrainTransform
-                                                          : 0;
-      if (bit) buttons_.emplace_back(b, bit);
-    });
-  }
+}
+
+void TrainingInputTap::axisTaken(const std::string& axis, float raw) {
+  if (axis == "Horizontal") horizontal = raw;
+  if (axis == "Vertical") vertical = raw;
+}
+
+void TrainingInputTap::pointerTaken(aloft::GameObject& target, bool down) {
+  const touchControl* b = target.getComponent<touchControl>();
+  if (!b) return;
+  const std::uint16_t bit = b->Ismeleeattacking       ? kTrainStrike
+                            : b->IsBlockingButton     ? kTrainShield
+                            : b->ChakraLoadButton     ? kTrainCharge
+                            : b->jutsu_2              ? kTrainSmallTechnique
+                            : b->bigJutsu             ? kTrainBigTechnique
+                            : b->Shuriken_Shooting    ? kTrainStar
+                            : b->Instent_transmission ? kTrainTeleport
+                            : b->isTranforming        ? kTrainTransform
+                                                      : 0;
+  held = down ? (held | bit) : (held & ~bit);
 }
 
 void TrainingRoom::lateUpdate() {
@@ -219,11 +228,7 @@ void TrainingRoom::lateUpdate() {
 }
 
 void TrainingRoom::sampleInputs() {
-  aloft::Input& in = engine().input();
-  std::uint16_t held = 0;
-  for (const auto& [button, bit] : buttons_)
-    if (button && in.isHeld(button->gameObject())) held |= bit;
-  inputLog_.frame(TrainingDirection(in.axisRaw("Horizontal"), in.axisRaw("Vertical")), held);
+  inputLog_.frame(TrainingDirection(tap_.horizontal, tap_.vertical), tap_.held);
 }
 
 bool TrainingRoom::playerAttackLive(bool stars) const {

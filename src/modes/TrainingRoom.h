@@ -6,6 +6,7 @@
 // It only reads the fight, except where a setting asks for a change; outside practice (and in
 // the first-run tutorial) it hides its pieces and does nothing.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Widgets.h"
 
 class attack;
@@ -25,6 +27,16 @@ class universal_anemy_attck;
 class Chakra_load_Script;
 class Enemy_Health_Script;
 class touchControl;
+
+// What the input phases take (the same stream a replay records): the stick and the fight's
+// buttons held.
+class TrainingInputTap : public aloft::InputListener {
+ public:
+  void axisTaken(const std::string& axis, float raw) override;
+  void pointerTaken(aloft::GameObject& target, bool down) override;
+  float horizontal = 0, vertical = 0;
+  std::uint16_t held = 0;
+};
 
 enum class PracticeEnemy : int { StandsStill = 0, Follows = 1, FightsBack = 2 };
 
@@ -101,7 +113,8 @@ class TrainingRoom : public aloft::Component {
   aloft::Ref<universal_anemy_attck> enemyAi_;
   aloft::Ref<Chakra_load_Script> enemyChakra_;
   aloft::Ref<Enemy_Health_Script> enemyHealth_;
-  std::vector<std::pair<aloft::Ref<touchControl>, std::uint16_t>> buttons_;
+  TrainingInputTap tap_;
+  bool tapping_ = false;
 
   TrainingFrameData frameData_;
   TrainingInputLog inputLog_;

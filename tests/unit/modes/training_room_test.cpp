@@ -2,8 +2,8 @@
 // frame by frame, and the hit-box view leaving the fight exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "fighter/player/Player_Special_jutsu.h"
 #include "fighter/player/attack.h"
 #include "fighter/player/playercontroller.h"
+#include "match/FightStateHash.h"
 #include "modes/TrainingRoom.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -150,32 +151,6 @@ TEST_F(TrainingFight, ATechniquesFrameDataIsWhatItsBeamShowed) {
   EXPECT_EQ(d.recovery, seen.recovery);
 }
 
-// Everything the fight simulates, as bits: where the fighters are and how fast, health,
-// chakra, the time scale.
-std::uint64_t FightDigest(aloft::Engine& e) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](float v) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    h = (h ^ bits) * 1099511628211ull;
-  };
-  for (const char* tag : {"Player", "enemy"}) {
-    aloft::GameObject* f = e.findWithTag(tag);
-    if (!f) continue;
-    const aloft::Vec3 p = f->transform().position();
-    mix(p.x);
-    mix(p.y);
-    if (auto* b = f->getComponent<aloft::Rigidbody2D>()) {
-      mix(b->velocity().x);
-      mix(b->velocity().y);
-    }
-    if (auto* hp = f->getComponent<Enemy_Health_Script>()) mix(hp->Current_health);
-    if (auto* c = f->getComponent<Chakra_load_Script_player>()) mix(c->Chakra);
-  }
-  mix(aloft::Time::timeScale());
-  return h;
-}
-
 TEST_F(TrainingFight, TheHitBoxViewLeavesTheFightAsItWas) {
   std::vector<std::uint64_t> runs[2];
   for (int overlay = 0; overlay < 2; ++overlay) {
@@ -185,8 +160,13 @@ TEST_F(TrainingFight, TheHitBoxViewLeavesTheFightAsItWas) {
     for (int i = 0; i < 240; ++i) {
       if (i % 20 == 0) Press("Ismeleeattacking");
       engine->runFrame(kFrame);
-      runs[overlay].push_back(FightDigest(*engine));
+      runs[overlay].push_back(aloft::FightStateHash(*engine));
     }
+    // The input display saw the presses the frames took.
+    const auto& inputs = room->inputLog().entries();
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(),
+                            [](const TrainingInput& in) { return in.buttons & kTrainStrike; }));
     auto* drawn = engine->system<aloft::Overlay>();
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->empty(), overlay == 0);
