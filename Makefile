@@ -6,6 +6,8 @@
 #   make test-asan             the same under AddressSanitizer + UBSan
 #   make bench                 release build, run every benchmark (BENCH_ARGS go to each)
 #   make fuzz                  build the libFuzzer targets (clang)
+#   make soak                  1,000+ headless fights checked for crashes, NaNs and stalls
+#   make balance               win rates of every hero pairing (build/balance: CSV, table, PNG)
 #   make web                   the browser build in build/web (Emscripten; libraries cached)
 #   make serve-web             serve build/web on the local network (PORT=8080)
 #   make test-web              the browser build played in headless Chromium as a phone
@@ -28,7 +30,7 @@ cmake --preset $(1)
 cmake --build --preset $(1) -j$(JOBS)
 endef
 
-.PHONY: help play test test-asan bench fuzz web serve-web test-web format format-check tidy clean
+.PHONY: help play test test-asan bench fuzz soak balance web serve-web test-web format format-check tidy clean
 
 help:
 	@sed -n 's/^#   //p' $(firstword $(MAKEFILE_LIST))
@@ -39,7 +41,7 @@ play:
 	@if [ -x build/default/aloft ]; then \
 	  exec ./build/default/aloft $(ARGS); \
 	else \
-	  echo "The desktop game is not built yet; running the headless game (aloft-sim play)."; \
+	  echo "The desktop game is not built; running a headless fight with the player bot (aloft-sim play)."; \
 	  exec ./build/default/aloft-sim play $(ARGS); \
 	fi
 
@@ -68,6 +70,15 @@ bench:
 fuzz:
 	$(DEPS) test
 	$(call build_preset,fuzz)
+
+soak:
+	$(DEPS) test
+	bash scripts/soak.sh $(ARGS)
+
+balance:
+	$(DEPS) test
+	$(call build_preset,release)
+	./build/release/aloft-sim balance --out build/balance $(ARGS)
 
 web:
 	bash scripts/build-web.sh

@@ -108,3 +108,43 @@ cat >"$work/enemy-technique.input" <<INPUT
 690 screenshot $work/enemy-technique.png
 INPUT
 shot enemy-technique 4 1 0
+
+# menu_shot NAME: the menu, driven by $work/NAME.input, which saves $work/NAME.png.
+menu_shot() {
+  "$aloft" --fresh-data-dir --mute --fixed-step --input-script "$work/$1.input" \
+    >"$work/$1.log" 2>&1 || {
+    cat "$work/$1.log" >&2
+    exit 1
+  }
+  cp "$work/$1.png" "$out/$1.png"
+  echo "$out/$1.png"
+}
+
+# The story map's second road, part of it won, stars missing here and there.
+{
+  echo "1 set GameManager.instance.PlayingForfirstTime_M false"
+  echo "2 set GameManager.instance.HowMANyStageIsUnlocked_M 27"
+  for level in 20 21 22 23 24 25 26; do echo "2 set GameManager.instance.star_1_M[$level] true"; done
+  for level in 20 22 23 25; do echo "2 set GameManager.instance.star_2_M[$level] true"; done
+  for level in 20 21 23; do echo "2 set GameManager.instance.star_3_M[$level] true"; done
+  echo "3 call MainMenuController.instance.modeSelection"
+  echo '3 call MainMenuController.instance.select "story_mode"'
+  echo "3 call StoryModeAndTournamentController.Instance.InitiazingStoryMode"
+  echo "3 call MainMenuController.instance.GO"
+  echo "30 call name:Map view/ScrollRect.goToPage 1"
+  echo "90 screenshot $work/story-map.png"
+} >"$work/story-map.input"
+menu_shot story-map
+
+# The bracket after the semi-final: the final is next.
+cat >"$work/tournament-bracket.input" <<INPUT
+1 set GameManager.instance.PlayingForfirstTime_M false
+2 call MainMenuController.instance.modeSelection
+2 call MainMenuController.instance.select "tessar_exam"
+3 set GameManager.instance.CharacterSelectedIndexPlayer 1
+3 call StoryModeAndTournamentController.Instance.ChoosingThePlayer
+4 set GameManager.instance.TournamentState 4
+4 call MainMenuController.instance.GO
+60 screenshot $work/tournament-bracket.png
+INPUT
+menu_shot tournament-bracket

@@ -1,5 +1,6 @@
 #include "combat/Enemy_Health_Script.h"
 
+#include "combat/DamageLedger.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentNames.h"
 #include "platform/core/Engine.h"
@@ -25,6 +26,7 @@ void Enemy_Health_Script::start() {
 }
 
 void Enemy_Health_Script::DealDamage(float damage) {
+  aloft::RecordDamageToEnemy(damage);
   Current_health -= damage;
   if (Current_health < kPracticeFloor && InPracticeFight()) Current_health = kPracticeRefill;
   if (healthBar) healthBar->setValue(culculateHealth());

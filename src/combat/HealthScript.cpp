@@ -1,5 +1,6 @@
 #include "combat/HealthScript.h"
 
+#include "combat/DamageLedger.h"
 #include "fighter/enemy/universal_anemy_attck.h"
 #include "platform/animation/AnimatorUse.h"
 #include "platform/content/ContentNames.h"
@@ -19,6 +20,7 @@ void HealthScript::start() {
 }
 
 void HealthScript::DealDamage(float damage) {
+  aloft::RecordDamageToPlayer(damage);
   Current_health -= damage;
   if (healthBar) healthBar->setValue(CalculateHealth());
   if (Current_health > 0) return;

@@ -1,5 +1,6 @@
 #include "combat/collision_detection.h"
 
+#include "combat/DamageLedger.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/FighterChakra.h"
 #include "combat/HealthScript.h"
@@ -136,7 +137,8 @@ void collision_detection::strikeOnEnemy() {
   if (chakra) chakra->ch = false;
   ++hitcount;
   hitEnemy = true;
-  if (auto* health = On<Enemy_Health_Script>(enemy)) health->DealDamage(DamageEnemy);
+  if (auto* health = On<Enemy_Health_Script>(enemy))
+    aloft::DealDamageAs(aloft::DamageSource::Strike, *health, DamageEnemy);
   if (const char* hurt = HurtState(kEnemyHurt, hitcount); hurt && EnemyAnim) EnemyAnim->play(hurt);
   if (chakra) combat::GainStruckChakra(*chakra);
   const bool knockDown = playerwalk_ && playerwalk_->KnockDownHit;
@@ -164,14 +166,14 @@ void collision_detection::strikeOnPlayer() {
   auto* shield = On<Blocking>(PlayerTarget);
   auto* health = On<HealthScript>(PlayerTarget);
   if (shield && shield->blocking_is_on) {
-    if (health) health->DealDamage(kBlockedDamage);
+    if (health) aloft::DealDamageAs(aloft::DamageSource::Strike, *health, kBlockedDamage);
     shield->ShieldBlockingOn();
     if (shield->shieldBlock) shield->shieldBlock->play();
     return;
   }
   hitplayer = true;
   ++hitcount;
-  if (health) health->DealDamage(DamagePlayer);
+  if (health) aloft::DealDamageAs(aloft::DamageSource::Strike, *health, DamagePlayer);
   if (const char* hurt = HurtState(kPlayerHurt, hitcount); hurt && PlayerAnim)
     PlayerAnim->play(hurt);
   const bool knockDown = universal && universal->KnockDownHit;

@@ -1,5 +1,6 @@
 #include "combat/collision_detection_Enemy.h"
 
+#include "combat/DamageLedger.h"
 #include "combat/FighterChakra.h"
 #include "combat/HealthScript.h"
 #include "combat/SlideMoves.h"
@@ -54,14 +55,14 @@ void collision_detection_Enemy::strikeOnPlayer(GameObject& player) {
   auto* shield = player.getComponent<Blocking>();
   const Vec3 at = player.transform().position();
   if (shield && shield->blocking_is_on) {
-    if (health) health->DealDamage(kBlockedDamage);
+    if (health) aloft::DealDamageAs(aloft::DamageSource::Strike, *health, kBlockedDamage);
     shield->ShieldBlockingOn();
     spawnHitFx(at);
     return;
   }
   hitplayer = true;
   ++hitcount;
-  if (health) health->DealDamage(kStrikeDamage);
+  if (health) aloft::DealDamageAs(aloft::DamageSource::Strike, *health, kStrikeDamage);
   auto* anim = player.getComponent<aloft::Animator>();
   if (anim) anim->play("hart");
   const bool facesRight = player.transform().lossyScale().x > 0;

@@ -14,6 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/PictureBook.h"
 #include "platform/skeleton/Skeleton.h"
+#include "presentation/Skeleton_Animation_Utilities.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -80,7 +82,8 @@ json ReadList(aloft::ContentLibrary& content, const std::string& file, const cha
 RosterHero ReadHero(const std::string& file, const std::string& at, const json& j) {
   RecordReader r(file, at, j);
   r.onlyKeys({"index", "name", "skeleton", "portrait", "player", "enemy", "akt", "hp", "chakra",
-              "crit", "price_Type", "Price_Amount", "animationClip"});
+              "crit", "price_Type", "Price_Amount", "animationClip", "countKey", "buttonId",
+              "previewSlot", "unlockPanelSlot"});
   RosterHero h;
   h.index = r.whole("index", true);
   if (h.index == 0) r.fail("index", "index 0 means no hero; heroes are 1 to 40");
@@ -98,9 +101,35 @@ RosterHero ReadHero(const std::string& file, const std::string& at, const json& 
   h.price_Type = r.text("price_Type", false);
   if (!h.price_Type.empty() && h.price_Type != "COIN" && h.price_Type != "GEMS" &&
       h.price_Type != "VIDEO_ADS")
-    r.fail("price_Type", "expected \"COIN\", \"GEMS\" or \"VIDEO_ADS\"");
+    r.fail("price_Type",
+           "expected \"COIN\", \"GEMS\" or \"VIDEO_ADS\" (or no price type for "
+           "a hero every new save owns), got \"" +
+               h.price_Type + "\"");
   h.Price_Amount = r.whole("Price_Amount", false);
+  if (h.Price_Amount < 0) r.fail("Price_Amount", "a price cannot be negative");
+  if (!h.price_Type.empty() && h.Price_Amount == 0)
+    r.fail("Price_Amount", "a hero sold for " + h.price_Type + " needs a price above 0");
+  if (h.price_Type.empty() && !GameManager::HeroUnlockedOnFreshSave(h.index))
+    r.fail("", "hero " + std::to_string(h.index) +
+                   " starts locked on a new save, so it needs a price (\"price_Type\")");
   h.animationClip = r.text("animationClip", false);
+  h.countKey = r.text("countKey", false);
+  h.buttonId = r.whole("buttonId", false);
+  h.previewSlot = r.whole("previewSlot", false);
+  h.unlockPanelSlot = r.whole("unlockPanelSlot", false);
+  const bool video = h.price_Type == "VIDEO_ADS";
+  if (video && h.countKey.empty())
+    r.fail("", "a hero sold for videos needs \"countKey\", the setting that counts its videos");
+  if (!video && !h.countKey.empty())
+    r.fail("countKey", "only a hero sold for videos (\"VIDEO_ADS\") counts watched videos");
+  if (video && h.buttonId <= 0)
+    r.fail("", "a hero sold for videos needs \"buttonId\", its entry of the advert ids");
+  if (h.previewSlot < 0 || h.previewSlot > 10)
+    r.fail("previewSlot", "preview slot " + std::to_string(h.previewSlot) +
+                              " is outside 1 to 10 (0 or none: the generic preview)");
+  if (h.unlockPanelSlot < 0 || h.unlockPanelSlot > 10)
+    r.fail("unlockPanelSlot",
+           "preview slot " + std::to_string(h.unlockPanelSlot) + " is outside 0 to 10");
   return h;
 }
 
@@ -132,6 +161,35 @@ void SortUnique(std::vector<Record>& list, Key key, const std::string& file, con
           std::string(what) + " " + std::to_string(key(list[i])) + " is listed twice");
   std::sort(list.begin(), list.end(),
             [&](const Record& a, const Record& b) { return key(a) < key(b); });
+}
+
+// Two heroes cannot count their videos under one key, pass one advert id or share a
+// ready-made preview. `heroes` is the file's list, so the pointer names the second one.
+void CheckSharedKeys(const json& heroes, const std::string& file) {
+  std::map<std::string, std::size_t> keys;
+  std::map<int, std::size_t> buttons, previews;
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    const json& h = heroes[i];
+    const std::string at = "/heroes/" + std::to_string(i);
+    if (const std::string key = h.value("countKey", ""); !key.empty())
+      if (auto [it, fresh] = keys.emplace(key, i); !fresh)
+        throw aloft::ContentError(file, at + "/countKey",
+                                  "count key \"" + key + "\" is already hero " +
+                                      std::to_string(heroes[it->second]["index"].get<int>()) +
+                                      "'s");
+    if (const int id = h.value("buttonId", 0); id > 0)
+      if (auto [it, fresh] = buttons.emplace(id, i); !fresh)
+        throw aloft::ContentError(file, at + "/buttonId",
+                                  "advert id entry " + std::to_string(id) + " is already hero " +
+                                      std::to_string(heroes[it->second]["index"].get<int>()) +
+                                      "'s");
+    if (const int slot = h.value("previewSlot", 0); slot > 0)
+      if (auto [it, fresh] = previews.emplace(slot, i); !fresh)
+        throw aloft::ContentError(file, at + "/previewSlot",
+                                  "preview slot " + std::to_string(slot) + " is already hero " +
+                                      std::to_string(heroes[it->second]["index"].get<int>()) +
+                                      "'s");
+  }
 }
 
 // --- What the roster names -------------------------------------------------------------------
@@ -200,6 +258,13 @@ void CheckFighter(aloft::ContentLibrary& content, const std::string& file, const
 const RosterHero* Roster::hero(int index) const {
   for (const auto& h : heroes)
     if (h.index == index) return &h;
+  return nullptr;
+}
+
+const RosterHero* Roster::videoHero(const std::string& key) const {
+  if (key.empty()) return nullptr;
+  for (const auto& h : heroes)
+    if (h.countKey == key) return &h;
   return nullptr;
 }
 
@@ -274,11 +339,12 @@ std::vector<character_info_variable> Roster::characterInfo() const {
 std::vector<Hinchmen_Scripts> Roster::henchmanRecords() const {
   std::vector<Hinchmen_Scripts> out(kLastHenchman + 1);
   for (int i = 1; i <= kLastHenchman; ++i) {
+    out[static_cast<std::size_t>(i)].Name = HenchmanName(i);
     const int entry = sp_p::HenchmanEntry(i);
     for (const auto& h : henchmen) {
       if (h.entry != entry) continue;
       auto& r = out[static_cast<std::size_t>(i)];
-      r.Ch_DP.name = h.portrait;
+      r.Ch_DP.name = HenchmanPortrait(h.portrait, i);
       r.easy = h.difficulty == "easy";
       r.normal = h.difficulty == "normal";
       r.hard = h.difficulty == "hard";
@@ -286,6 +352,21 @@ std::vector<Hinchmen_Scripts> Roster::henchmanRecords() const {
     }
   }
   return out;
+}
+
+std::string HenchmanPortrait(const std::string& portrait, int index) {
+  const auto at = portrait.find(kSkinPlaceholder);
+  if (at == std::string::npos) return portrait;
+  bool known = false;
+  const int slot = Skeleton_Animation_Utilities::HenchmanSkinSlot(index, known);
+  std::string out = portrait;
+  out.replace(at, std::string_view(kSkinPlaceholder).size(),
+              known ? "hair_" + std::to_string(slot) : std::string("default"));
+  return out;
+}
+
+std::string HenchmanName(int index) {
+  return (index <= kLastNinjaHenchman ? "ninja_MIDREL" : "Special_warrior") + std::to_string(index);
 }
 
 // --- Reading and checking -------------------------------------------------------------------
@@ -298,6 +379,7 @@ Roster ReadRoster(aloft::ContentLibrary& content) {
     roster.heroes.push_back(ReadHero(heroFile, "/heroes/" + std::to_string(i), heroes[i]));
   SortUnique(
       roster.heroes, [](const RosterHero& h) { return h.index; }, heroFile, "heroes", "hero");
+  CheckSharedKeys(heroes, heroFile);
 
   const std::string henchFile = kHenchmanRosterFile;
   const json henchmen = ReadList(content, henchFile, "henchmen");
@@ -334,7 +416,7 @@ Roster CheckRoster(aloft::ContentLibrary& content) {
                                   [&](const RosterHenchman& x) { return x.entry == entry; });
     CheckFighter(content, kHenchmanRosterFile, at + "/enemy", h.enemyTemplate, "", false, false);
     if (!h.portrait.empty())
-      if (std::string p = PortraitProblem(content, h.portrait, ""); !p.empty())
+      if (std::string p = PortraitProblem(content, HenchmanPortrait(h.portrait, 1), ""); !p.empty())
         throw aloft::ContentError(kHenchmanRosterFile, at + "/portrait", p);
   }
   return roster;

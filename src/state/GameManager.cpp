@@ -87,6 +87,11 @@ std::string TwoDigits(std::int64_t n) {
 
 }  // namespace
 
+bool GameManager::HeroUnlockedOnFreshSave(int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < kHeroCount &&
+         UnlockedOnFreshSave(static_cast<std::size_t>(index));
+}
+
 void GameManager::start() {
   MakeSingleton();
   const bool duplicate = instance.get() != this;

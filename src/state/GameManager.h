@@ -18,6 +18,8 @@
 class GameManager : public aloft::Component {
  public:
   static aloft::Ref<GameManager> instance;
+  // Whether a new save owns roster hero `index` from the start.
+  static bool HeroUnlockedOnFreshSave(int index);
 
   std::string GameSaveFile_Name = "Data.dat";
   // The record last loaded or created; refilled and written whole on every save.

@@ -36,9 +36,9 @@ if(TARGET aloft)
   # The command line takes only heroes the roster holds, and says which ones it does (a dot
   # stands for the message's semicolon, which would split the list).
   set(ALOFT_REFUSED_HEROES
-      "hero_41|--hero|41|the roster has no hero 41. the roster holds heroes 1-4"
-      "hero_0|--hero|0|hero 0 means no hero. the roster holds heroes 1-4"
-      "opponent_41|--opponent|41|the roster has no hero 41. the roster holds heroes 1-4")
+      "hero_41|--hero|41|the roster has no hero 41. the roster holds heroes 1-40"
+      "hero_0|--hero|0|hero 0 means no hero. the roster holds heroes 1-40"
+      "opponent_41|--opponent|41|the roster has no hero 41. the roster holds heroes 1-40")
   foreach(case ${ALOFT_REFUSED_HEROES})
     string(REPLACE "|" ";" parts ${case})
     list(GET parts 0 name)

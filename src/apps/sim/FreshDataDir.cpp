@@ -11,6 +11,19 @@ std::string FreshDataDir::create() {
   return path_;
 }
 
+void FreshDataDir::empty() const {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::path p(path_);
+  for (const auto& entry : std::filesystem::directory_iterator(p, ec))
+    std::filesystem::remove_all(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(p.parent_path(), ec)) {
+    auto name = entry.path().filename().string();
+    if (name != p.filename().string() && name.rfind(p.filename().string(), 0) == 0)
+      std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
 FreshDataDir::~FreshDataDir() {
   if (path_.empty()) return;
   std::error_code ec;

@@ -13,6 +13,9 @@ class FreshDataDir {
   FreshDataDir& operator=(const FreshDataDir&) = delete;
   ~FreshDataDir();
   std::string create();
+  const std::string& path() const { return path_; }
+  // Back to empty: its contents and the files the game writes beside it (the save) go.
+  void empty() const;
 
  private:
   std::string path_;

@@ -1,16 +1,20 @@
 #include "apps/sim/SimApp.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
-#include "apps/sim/FightSetup.h"
+#include "apps/sim/BalanceCommand.h"
+#include "apps/sim/FightCommand.h"
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/Replay.h"
 #include "apps/sim/ScriptRunner.h"
+#include "apps/sim/SoakCommand.h"
 #include "platform/services/AtomicFile.h"
 
 namespace aloft::sim {
@@ -35,11 +39,24 @@ int RunSimCommandLine(int argc, char** argv) {
 
   auto* check = app.add_subcommand("check", "validate every content file and exit");
 
-  double playSeconds = 5;
-  auto* play = app.add_subcommand("play", "start the game headless and run it for a while");
-  play->add_option("--seconds", playSeconds, "seconds of game to run");
-  FightChoice fight;
-  AddFightOptions(*play, fight);
+  FightSpec fightSpec;
+  auto* fight = app.add_subcommand("fight", "one headless fight with the player bot; JSON result");
+  AddFightSpecOptions(*fight, fightSpec, "--max-seconds");
+  FightSpec playSpec;
+  playSpec.maxSeconds = 5;
+  auto* play = app.add_subcommand("play", "the headless game: a fight with the player bot");
+  AddFightSpecOptions(*play, playSpec, "--seconds");
+  // `make play` hands the window's own flags (--mute, --fullscreen) to the headless game too:
+  // they mean nothing here and are named, not refused.
+  if (std::find(argv + 1, argv + argc, std::string_view("play")) != argv + argc) app.allow_extras();
+
+  BalanceOptions balance;
+  auto* balanceCommand =
+      app.add_subcommand("balance", "many fights in parallel: win rates, CSV, a heat map");
+  AddBalanceOptions(*balanceCommand, balance);
+  SoakOptions soak;
+  auto* soakCommand = app.add_subcommand("soak", "many fights checked for crashes and stalls");
+  AddSoakOptions(*soakCommand, soak);
 
   std::string replayFile;
   auto* replay = app.add_subcommand(
@@ -49,7 +66,8 @@ int RunSimCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;  // a wrong or unknown choice is refused with the valid ones
   }
 
   if (*replay) {  // runs in a fresh data folder of its own
@@ -65,6 +83,17 @@ int RunSimCommandLine(int argc, char** argv) {
   if (freshDataDir) options.dataDir = fresh.create();
 
   try {
+    if (*fight) return RunFightCommand(fightSpec, options, "--max-seconds");
+    if (*play) {
+      if (!app.remaining().empty()) {
+        std::string ignored;
+        for (const auto& arg : app.remaining()) ignored += " " + arg;
+        std::fprintf(stderr, "aloft-sim play: ignored (the desktop game's):%s\n", ignored.c_str());
+      }
+      return RunFightCommand(playSpec, options, "--seconds");
+    }
+    if (*balanceCommand) return RunBalanceCommand(balance, options);
+    if (*soakCommand) return RunSoakCommand(soak, options);
     GameSession session(options);
     Engine& engine = session.engine();
     if (*check) {
@@ -80,23 +109,6 @@ int RunSimCommandLine(int argc, char** argv) {
       ScriptRunner runner(engine, std::cout, std::cerr);
       runner.logFails = true;
       return runner.run(text, scriptFile);
-    }
-    if (*play) {
-      if (std::string refused = RefuseFightChoice(engine, fight); !refused.empty()) {
-        std::fprintf(stderr, "aloft-sim: %s\n", refused.c_str());
-        return 2;
-      }
-      std::printf("Aloft is running headless (the desktop game is not built): data folder %s\n",
-                  engine.dataPath().c_str());
-      session.startFirstScene();
-      FightSetup setup(fight);
-      for (int frame = 0; frame < static_cast<int>(playSeconds * 60); ++frame) {
-        engine.runFrame(1.0 / 60.0);
-        if (!setup.done()) setup.step(engine);
-      }
-      std::printf("ran %.1f s of game; scene \"%s\"\n", playSeconds,
-                  engine.activeSceneName().c_str());
-      return 0;
     }
   } catch (const ContentError& e) {
     std::fprintf(stderr, "content error: %s\n", e.what());

@@ -1,5 +1,6 @@
 #include "fighter/enemy/Shoot_script.h"
 
+#include "combat/DamageLedger.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
 #include "fighter/enemy/universal_anemy_attck.h"
@@ -57,7 +58,8 @@ void Shoot_script::shurikenprojectileshoot_from_animation_event() {
 
 void Shoot_script::morlekSelfdeath() {
   if (aloft::GameObject* player = engine().findWithTag("Player")) {
-    if (auto* health = player->getComponent<HealthScript>()) health->DealDamage(kSacrificeDamage);
+    if (auto* health = player->getComponent<HealthScript>())
+      aloft::DealDamageAs(aloft::DamageSource::Technique, *health, kSacrificeDamage);
     if (projectile1)
       engine().instantiate(*projectile1, player->transform().position(), transform().rotation());
   }

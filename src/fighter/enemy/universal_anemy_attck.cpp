@@ -1,6 +1,7 @@
 #include "fighter/enemy/universal_anemy_attck.h"
 
 #include <cmath>
+#include "combat/DamageLedger.h"
 
 #include "combat/Enemy_Health_Script.h"
 #include "combat/collision_detection.h"
@@ -433,7 +434,8 @@ void universal_anemy_attck::onTriggerEnter(GameObject& other) {
     followPlayer = false;
     attackplayer = false;
   } else if (other.compareTag("BASE_SOLEN")) {
-    if (auto* health = getComponent<Enemy_Health_Script>()) health->DealDamage(kBeamBaseDamage);
+    if (auto* health = getComponent<Enemy_Health_Script>())
+      aloft::DealDamageAs(aloft::DamageSource::Beam, *health, kBeamBaseDamage);
     if (anime) anime->play("E_H4");
     if (practice)
       stop();

@@ -1,6 +1,7 @@
 #include "fighter/player/Player_Special_jutsu.h"
 
 #include <cmath>
+#include "combat/DamageLedger.h"
 
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
@@ -271,7 +272,7 @@ void Player_Special_jutsu::morlekSelfdeath() {
   aloft::GameObject* enemy = engine().findWithTag("enemy");
   if (!enemy) return;
   if (auto* health = enemy->getComponent<Enemy_Health_Script>())
-    health->DealDamage(kSelfDeathDamage);
+    aloft::DealDamageAs(aloft::DamageSource::Technique, *health, kSelfDeathDamage);
   if (shoot_projectile_small) {
     aloft::GameObject& copy =
         engine().instantiate(*shoot_projectile_small, enemy->transform().position(), 0);

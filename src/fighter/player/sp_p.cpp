@@ -22,6 +22,19 @@ const Character_Spawner_Details_Strings* Entry(
   return &table[index];
 }
 
+// The roster hero `index` for one side, or null (with a warning) when an old or edited save
+// selected one the roster does not hold: that side keeps the scene's own template.
+const Character_Spawner_Details_Strings* SelectedHero(
+    const std::vector<Character_Spawner_Details_Strings>& table, int index, const char* side) {
+  const Character_Spawner_Details_Strings* hero = Entry(table, index);
+  if (!hero || hero->Enemy_Address.empty()) {
+    aloft::Log::warn("spawner", std::string("the selected ") + side + " " + std::to_string(index) +
+                                    " is not in the roster; the scene's own fighter stays");
+    return nullptr;
+  }
+  return hero;
+}
+
 }  // namespace
 
 int sp_p::HenchmanEntry(int hinchMenIndex) {
@@ -65,7 +78,8 @@ void sp_p::start() {
   const GameManager* game = GameManager::instance.get();
 
   if (count == 1 && game) {
-    if (const auto* hero = Entry(CharactersAddressString, game->CharacterSelectedIndexPlayer))
+    if (const auto* hero =
+            SelectedHero(CharactersAddressString, game->CharacterSelectedIndexPlayer, "hero"))
       if (aloft::GameObject* t = LoadTemplate(hero->Player_Address)) Player = t;
   } else if (count == 2) {
     if (aloft::GameObject* t = LoadTemplate(kFixedHero)) Player = t;
@@ -76,7 +90,8 @@ void sp_p::start() {
     if (const auto* henchman = Entry(HinchmenS, HenchmanEntry(game->HinchMenIndex)))
       if (aloft::GameObject* t = LoadTemplate(henchman->Enemy_Address)) enemy = t;
   } else if (game) {
-    if (const auto* opponent = Entry(CharactersAddressString, game->EnemySelectedIndex))
+    if (const auto* opponent =
+            SelectedHero(CharactersAddressString, game->EnemySelectedIndex, "opponent"))
       if (aloft::GameObject* t = LoadTemplate(opponent->Enemy_Address)) enemy = t;
   }
 

@@ -1,5 +1,6 @@
 #include "fighter/projectiles/FireBallScript.h"
 
+#include "combat/DamageLedger.h"
 #include "combat/HealthScript.h"
 #include "fighter/enemy/Shoot_script.h"
 #include "fighter/player/Blocking.h"
@@ -84,10 +85,10 @@ void FireBallScript::onTriggerEnter(aloft::GameObject& other) {
       auto* health = other.getComponent<HealthScript>();
       if (!shield->blocking_is_on) {
         if (auto* anim = other.getComponent<aloft::Animator>()) anim->play("hart");
-        if (health) health->DealDamage(Damage);
+        if (health) aloft::DealDamageAs(aloft::DamageSource::Star, *health, Damage);
       } else {
         if (shield->shieldBlock) shield->shieldBlock->play();
-        if (health) health->DealDamage(kBlockedStarDamage);
+        if (health) aloft::DealDamageAs(aloft::DamageSource::Star, *health, kBlockedStarDamage);
       }
     }
   if (!other.compareTag("Player")) return;
@@ -115,7 +116,8 @@ void FireBallScript::onTriggerEnter(aloft::GameObject& other) {
   }
   if (auto* body = other.getComponent<aloft::Rigidbody2D>()) body->setVelocity({0, 0});
   if (auto* anim = other.getComponent<aloft::Animator>()) anim->play("kneeling");
-  if (auto* health = other.getComponent<HealthScript>()) health->DealDamage(Damage);
+  if (auto* health = other.getComponent<HealthScript>())
+    aloft::DealDamageAs(aloft::DamageSource::Technique, *health, Damage);
 }
 
 void FireBallScript::WaitForExplosion() {

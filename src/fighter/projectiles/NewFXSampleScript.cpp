@@ -1,5 +1,6 @@
 #include "fighter/projectiles/NewFXSampleScript.h"
 
+#include "combat/DamageLedger.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/collision_detection.h"
 #include "fighter/projectiles/DifficultyDamage.h"
@@ -44,8 +45,8 @@ void NewFXSampleScript::onTriggerEnter(aloft::GameObject& other) {
   Player_and_Enemy_sounder_holder_script::PlayOnInstance("SolenHit");
   if (Hitfx) Hitfx->play();
   if (auto* health = other.getComponent<Enemy_Health_Script>()) {
-    if (jutsu1) health->DealDamage(Damage);
-    if (jutsu2) health->DealDamage(Damage2);
+    if (jutsu1) aloft::DealDamageAs(aloft::DamageSource::Beam, *health, Damage);
+    if (jutsu2) aloft::DealDamageAs(aloft::DamageSource::Beam, *health, Damage2);
   }
   startRoutine(PushAfter(kPushDelay));
 }
@@ -62,7 +63,8 @@ void NewFXSampleScript::onParticleCollision(aloft::GameObject& other) {
     if (aloft::Animator* player = AnimatorOfTag(engine(), "Player"))
       player->play(std::string("h") + state);
   Player_and_Enemy_sounder_holder_script::PlayOnInstance("SolenHit");
-  if (auto* health = other.getComponent<Enemy_Health_Script>()) health->DealDamage(Damage);
+  if (auto* health = other.getComponent<Enemy_Health_Script>())
+    aloft::DealDamageAs(aloft::DamageSource::Beam, *health, Damage);
 }
 
 aloft::Routine NewFXSampleScript::PushAfter(float seconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "combat/DamageLedger.h"
 
 #include "combat/Enemy_Health_Script.h"
 #include "fighter/player/Player_Special_jutsu.h"
@@ -126,7 +127,7 @@ void firevortelshuriken::WaitForExplosion() {
     aloft::GameObject& blast = engine().instantiate(*blastFX, EnemyTarget->position(), 0);
     blast.setActive(true);
   }
-  if (enemyHealth) enemyHealth->DealDamage(Damage);
+  if (enemyHealth) aloft::DealDamageAs(aloft::DamageSource::Technique, *enemyHealth, Damage);
   NumberOfBlastFXcanInstantiate = false;
 }
 

@@ -1,6 +1,7 @@
 #include "fighter/projectiles/shuriken_Throw.h"
 
 #include <cmath>
+#include "combat/DamageLedger.h"
 
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
@@ -67,7 +68,8 @@ void shuriken_Throw::onTriggerEnter(aloft::GameObject& other) {
 void shuriken_Throw::playerStarHits(aloft::GameObject& enemy) {
   speed = 0;
   Player_and_Enemy_sounder_holder_script::PlayOnInstance("shuriken_blast");
-  if (auto* health = enemy.getComponent<Enemy_Health_Script>()) health->DealDamage(kStarDamage);
+  if (auto* health = enemy.getComponent<Enemy_Health_Script>())
+    aloft::DealDamageAs(aloft::DamageSource::Star, *health, kStarDamage);
   invoke("Blast", kBlastDelay);
   if (auto* anim = enemy.getComponent<aloft::Animator>())
     anim->play(DrawReaction() == 2 ? "E_H3" : "E_H4");
@@ -94,12 +96,12 @@ void shuriken_Throw::enemyStarHits(aloft::GameObject& player) {
   auto* health = player.getComponent<HealthScript>();
   if (shield && shield->blocking_is_on) {
     if (shield->shieldBlock) shield->shieldBlock->play();
-    if (health) health->DealDamage(kBlockedStarDamage);
+    if (health) aloft::DealDamageAs(aloft::DamageSource::Star, *health, kBlockedStarDamage);
     return;
   }
   if (auto* anim = player.getComponent<aloft::Animator>())
     anim->play(DrawReaction() == 2 ? "h3" : "h4");
-  if (health) health->DealDamage(kStarDamage);
+  if (health) aloft::DealDamageAs(aloft::DamageSource::Star, *health, kStarDamage);
 }
 
 void shuriken_Throw::Blast() {

@@ -11,11 +11,35 @@
 
 namespace aloft {
 
+// A binding that calls the scene's component of a type: the type must exist and offer the
+// operation with that argument.
+inline void CheckTypeOperation(ContentReader& r, const ButtonBinding& b) {
+  const TypeInfo* type = Registry::get().find(b.component);
+  if (!type || !type->create) {
+    ReaderScope scope(r, "component");
+    r.fail("unknown component type '" + b.component + "'");
+  }
+  const OperationInfo* op = type->findOperation(b.operation);
+  if (!op) {
+    ReaderScope scope(r, "operation");
+    r.fail(b.component + " has no operation '" + b.operation + "'");
+  }
+  if (!op->accepts(b.argument)) {
+    ReaderScope scope(r, "argument");
+    r.fail(b.component + "." + b.operation + " takes " + ArgKindName(op->arg) + ", not " +
+           b.argument.kindName());
+  }
+}
+
 template <>
 struct FieldTraits<ButtonBinding> {
   static std::string name() { return "button binding"; }
   static void fromJson(ButtonBinding& b, const nlohmann::json& j, ContentReader& r) {
-    RequireTargetAndOperation(j, r);
+    const bool targetless = j.is_object() && !j.contains("target") && j.contains("component");
+    if (!targetless) RequireTargetAndOperation(j, r);
+    if (targetless &&
+        (!j["component"].is_string() || !j.contains("operation") || !j["operation"].is_string()))
+      r.fail("a binding without a target needs \"component\" and \"operation\" texts");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "target" && it.key() != "component" && it.key() != "operation" &&
           it.key() != "argument") {
@@ -35,6 +59,11 @@ struct FieldTraits<ButtonBinding> {
         b.argument = a.get<std::string>();
       else
         r.fail("an argument is a number, a boolean or a text");
+    }
+    if (targetless) {
+      b.target.reset();
+      CheckTypeOperation(r, b);
+      return;
     }
     ReadBindingTarget(b.target, j, r);
     DeferOperationCheck(r, b, [&b](const Component& c, const OperationInfo& op) -> std::string {

@@ -1,5 +1,6 @@
 #include "platform/ui/FocusManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "platform/core/Registrar.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/ui/DropDown.h"
+#include "platform/ui/PanelTransition.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
@@ -48,6 +50,16 @@ std::vector<const UiElement*> FocusManager::candidates(const FrameLayout& layout
     // (Not a closed list at scale 0.)
     if (e.max.x - e.min.x <= 0 || e.max.y - e.min.y <= 0) continue;
     if (!Visible(e) && !ScrollAround(*o)) continue;
+    // A control under a panel drawn over it cannot be seen, so it cannot take the focus either.
+    if (Visible(e)) {
+      Vec2 lo = e.min, hi = e.max;
+      if (e.clipped) {
+        lo = {std::max(lo.x, e.clipMin.x), std::max(lo.y, e.clipMin.y)};
+        hi = {std::min(hi.x, e.clipMax.x), std::min(hi.y, e.clipMax.y)};
+      }
+      GameObject* top = layout.hit((lo + hi) * 0.5f);
+      if (top && top != o && !top->isDescendantOf(*o)) continue;
+    }
     out.push_back(&e);
   }
   return out;
@@ -138,6 +150,7 @@ void FocusManager::navigateNow(UiNavigation move) {
 }
 
 void FocusManager::submit() {
+  if (PanelTransition::AnyRunning()) return;  // a panel still easing in takes no presses
   GameObject* o = focused.get();
   if (!o || !isSelectable(*o)) return;
   if (auto* b = o->getComponent<Button>(); b && b->enabled()) {

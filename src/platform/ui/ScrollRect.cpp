@@ -151,15 +151,22 @@ void ScrollRect::scrollToShow(const UiBox& box, const UiBox& view, float ppu) {
   }
   if (shift.x == 0 && shift.y == 0) return;
   const Range r = range();
-  Vec2 p = (snapping_ ? snapTarget_ : contentPosition()) + Vec2{shift.x / ppu, -shift.y / ppu};
+  const Vec2 from = snapping_ ? snapTarget_ : contentPosition();
+  Vec2 p = from + Vec2{shift.x / ppu, -shift.y / ppu};
   p = {Clamp(p.x, r.min.x, r.max.x), Clamp(p.y, r.min.y, r.max.y)};
   if (snap) {
     const int a = scrollAxis();
+    // The page that shows the box: the nearest page can be the one that hid it.
+    const float off = offset(a, p, r), st = step(a);
+    int target = pageAt(a, off, r);
+    if (st > 0) {
+      const bool onward = off > offset(a, from, r);
+      target = std::clamp(
+          static_cast<int>(onward ? std::ceil(off / st - 1e-3f) : std::floor(off / st + 1e-3f)), 0,
+          std::max(0, pageCount() - 1));
+    }
     snapTarget_ = p;
-    Set(snapTarget_, a,
-        positionAt(a,
-                   std::min(Get(r.max, a) - Get(r.min, a), pageAt(a, offset(a, p, r), r) * step(a)),
-                   r));
+    Set(snapTarget_, a, positionAt(a, std::min(Get(r.max, a) - Get(r.min, a), target * st), r));
     snapping_ = true;
   } else {
     setContentPosition(p);

@@ -36,6 +36,10 @@ class UiSystem : public EngineSystem {
   // The first shown, enabled focus manager of the scene, or null.
   FocusManager* focusManager() const;
 
+  // The game asked to close (the main menu's quit); the desktop loop ends when it sees it.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   void render() override;
   void sceneUnloading() override { pointers_.clear(); }
 
@@ -54,6 +58,7 @@ class UiSystem : public EngineSystem {
   FrameLayout layout_;
   bool layoutStale_ = true;
   std::map<long, Pointer> pointers_;
+  bool quitRequested_ = false;
 };
 
 }  // namespace aloft

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registrar.h"
 #include "platform/ui/ButtonBindingTraits.h"
+#include "platform/ui/PanelTransition.h"
 
 namespace aloft {
 
@@ -20,8 +21,68 @@ Component* BindingTarget(GameObject& object, const std::string& component,
   return nullptr;
 }
 
+namespace {
+
+Component* FindOfType(GameObject& o, const std::string& type, bool shownOnly) {
+  if (shownOnly && !o.isShown()) return nullptr;
+  for (const auto& c : o.components())
+    if (c->typeInfo().name == type) return c.get();
+  for (const auto& ch : o.children())
+    if (Component* c = FindOfType(*ch, type, shownOnly)) return c;
+  return nullptr;
+}
+
+bool CarriesType(const GameObject& o, const std::string& type) {
+  for (const auto& c : o.components())
+    if (c->typeInfo().name == type) return true;
+  for (const auto& ch : o.children())
+    if (CarriesType(*ch, type)) return true;
+  return false;
+}
+
+template <class Fn>
+void ForEachTargetless(const GameObject& o, const std::string& path, Fn&& fn) {
+  const std::string here = path.empty() ? o.name() : path + "/" + o.name();
+  for (const auto& c : o.components())
+    if (const auto* b = dynamic_cast<const Button*>(c.get()))
+      for (const auto& binding : b->onClick)
+        if (!binding.target.get() && !binding.component.empty()) fn(here, binding);
+  for (const auto& ch : o.children()) ForEachTargetless(*ch, here, fn);
+}
+
+}  // namespace
+
+Component* LiveComponentOfType(const std::string& type) {
+  Engine* engine = Engine::current();
+  if (!engine) return nullptr;
+  for (bool shownOnly : {true, false})
+    for (const auto& root : engine->roots())
+      if (Component* c = FindOfType(*root, type, shownOnly)) return c;
+  return nullptr;
+}
+
+std::vector<std::string> SceneBindingProblems(const std::vector<GameObject*>& roots) {
+  std::vector<std::string> problems;
+  for (const GameObject* root : roots)
+    ForEachTargetless(*root, "", [&](const std::string& where, const ButtonBinding& b) {
+      for (const GameObject* r : roots)
+        if (CarriesType(*r, b.component)) return;
+      problems.push_back(where + ": the button calls " + b.component + "." + b.operation +
+                         ", but the scene has no " + b.component);
+    });
+  return problems;
+}
+
 bool ButtonBinding::call() const {
   GameObject* o = target.get();
+  if (!o && !component.empty()) {
+    Component* live = LiveComponentOfType(component);
+    if (!live) {
+      Log::warn("ui", "button binding: no " + component + " in the scene for '" + operation + "'");
+      return false;
+    }
+    return Engine::callOperation(*live, operation, argument);
+  }
   if (!o) return false;
   Component* c = BindingTarget(*o, component, operation);
   if (!c) {
@@ -38,14 +99,15 @@ void Button::click() {
   for (const auto& b : bindings) b.call();
 }
 
+// A panel still easing in takes no taps: neither a press begun nor one ended during it counts.
 void Button::onPointerDown() {
-  if (interactable) pressed = true;
+  if (interactable && !PanelTransition::AnyRunning()) pressed = true;
 }
 
 void Button::onPointerUp() {
   bool wasPressed = pressed;
   pressed = false;
-  if (wasPressed) click();
+  if (wasPressed && !PanelTransition::AnyRunning()) click();
 }
 
 }  // namespace aloft

@@ -46,7 +46,11 @@ class Slider : public Component {
 
 // One click listener: an operation by name on a component of an object, with an optional
 // argument. Content: {"target": {"object": "Panel/List"}, "component": "Door",
-// "operation": "open", "argument": 2}. Checked when the file loads.
+// "operation": "open", "argument": 2}. Without a target the binding calls the scene's live
+// component of that type ({"component": "Door", "operation": "open"}): a panel kept in a
+// template file of its own reaches the scene's controller this way. Checked when the file
+// loads (the type and its operation), and the scene must hold such a component
+// (SceneBindingProblems).
 struct ButtonBinding {
   Ref<GameObject> target;
   std::string component;  // empty: the first component of the target with that operation
@@ -55,6 +59,14 @@ struct ButtonBinding {
   // Calls the operation; false when the target or the operation is gone.
   bool call() const;
 };
+
+// The first component of type `type` (by its registered name) in the current scene, shown
+// objects first; null when there is none.
+Component* LiveComponentOfType(const std::string& type);
+
+// Bindings without a target whose type no object of `roots` carries, as "what: problem"
+// lines (empty when every such binding will find its component).
+std::vector<std::string> SceneBindingProblems(const std::vector<GameObject*>& roots);
 
 // The component of `object` that has `operation` (of type `component` when that is not empty).
 Component* BindingTarget(GameObject& object, const std::string& component,

@@ -9,6 +9,7 @@
 #include "fighter/player/FighterRosterCheck.h"
 #include "menu/Roster.h"
 #include "platform/content/ContentLibrary.h"
+#include "state/GameManager.h"
 #include "support/AssetsFixture.h"
 
 namespace {
@@ -168,7 +169,65 @@ TEST_F(RosterCheck, BrokenEntriesAreErrorsNamingTheirPlace) {
        Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "price_Type": "GOLD", )" + tail +
               "}"),
        Henchmen(),
-       "roster/heroes.json: /heroes/0/price_Type: expected \"COIN\", \"GEMS\" or \"VIDEO_ADS\""},
+       "roster/heroes.json: /heroes/0/price_Type: expected \"COIN\", \"GEMS\" or \"VIDEO_ADS\" "
+       "(or no price type for a hero every new save owns), got \"GOLD\""},
+      {"a hero a new save lacks, without a price",
+       Heroes(R"({"index": 5, "name": "A", "skeleton": "hero", )" + tail + "}"), Henchmen(),
+       "roster/heroes.json: /heroes/0: hero 5 starts locked on a new save, so it needs a price "
+       "(\"price_Type\")"},
+      {"a price of nothing",
+       Heroes(R"({"index": 4, "name": "A", "skeleton": "hero", "price_Type": "COIN", )" + tail +
+              "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/Price_Amount: a hero sold for COIN needs a price above 0"},
+      {"a video hero without its count key",
+       Heroes(R"({"index": 5, "name": "A", "skeleton": "hero", "price_Type": "VIDEO_ADS",
+                  "Price_Amount": 3, "buttonId": 12, )" +
+              tail + "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0: a hero sold for videos needs \"countKey\", the setting "
+       "that counts its videos"},
+      {"a count key on a coin hero",
+       Heroes(R"({"index": 4, "name": "A", "skeleton": "hero", "price_Type": "COIN",
+                  "Price_Amount": 3, "countKey": "A", )" +
+              tail + "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/countKey: only a hero sold for videos (\"VIDEO_ADS\") "
+       "counts watched videos"},
+      {"a count key twice",
+       Heroes(R"({"index": 5, "name": "A", "skeleton": "hero", "price_Type": "VIDEO_ADS",
+                  "Price_Amount": 3, "countKey": "YESKAR", "buttonId": 12, )" +
+              tail +
+              R"(}, {"index": 6, "name": "B", "skeleton": "hero", "price_Type": "VIDEO_ADS",
+                  "Price_Amount": 4, "countKey": "YESKAR", "buttonId": 13, )" +
+              tail + "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/1/countKey: count key \"YESKAR\" is already hero 5's"},
+      {"an advert id twice",
+       Heroes(R"({"index": 5, "name": "A", "skeleton": "hero", "price_Type": "VIDEO_ADS",
+                  "Price_Amount": 3, "countKey": "A", "buttonId": 12, )" +
+              tail +
+              R"(}, {"index": 6, "name": "B", "skeleton": "hero", "price_Type": "VIDEO_ADS",
+                  "Price_Amount": 4, "countKey": "B", "buttonId": 12, )" +
+              tail + "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/1/buttonId: advert id entry 12 is already hero 5's"},
+      {"a preview slot twice",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "previewSlot": 3, )" + tail +
+              R"(}, {"index": 2, "name": "B", "skeleton": "hero", "previewSlot": 3, )" + tail +
+              "}"),
+       Henchmen(), "roster/heroes.json: /heroes/1/previewSlot: preview slot 3 is already hero 1's"},
+      {"a preview slot past the ten",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "previewSlot": 11, )" + tail + "}"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/previewSlot: preview slot 11 is outside 1 to 10 (0 or none: "
+       "the generic preview)"},
+      {"a missing hero template",
+       Heroes(R"({"index": 1, "name": "A", "skeleton": "hero", "portrait": "portrait/hero",
+                  "player": "Heroes/Gone", "enemy": "Heroes/Foe"})"),
+       Henchmen(),
+       "roster/heroes.json: /heroes/0/player: no player template 'Heroes/Gone' "
+       "(resources/Heroes/Gone.json)"},
       {"missing skeleton",
        Heroes(R"({"index": 1, "name": "A", "skeleton": "ghost", )" + tail + "}"), Henchmen(),
        "roster/heroes.json: /heroes/0/skeleton: no skeleton 'ghost' (skeletons/ghost.json)"},
@@ -291,12 +350,67 @@ TEST(Roster, BuildsEveryListByIndexAndNamesTheIndicesItHolds) {
                records[160].imposible);
 }
 
-TEST(Roster, TheGamesOwnRosterHoldsTheHeroesThatExist) {
+TEST(Roster, TheGamesOwnRosterHoldsTheWholeCastWithItsFixedIndices) {
   aloft::ContentLibrary content(ALOFT_SOURCE_DIR "/assets");
   const Roster roster = CheckRoster(content);
-  EXPECT_EQ(roster.heroIndices(), "1-4");
+  EXPECT_EQ(roster.heroIndices(), "1-40");
   EXPECT_EQ(roster.hero(1)->name, "Tavrin");
   EXPECT_EQ(roster.henchmen.size(), 17u);
+
+  // A new save owns exactly the heroes sold for nothing: 1-3, 8, 10, 11, 15, 25 and 31-40.
+  for (const RosterHero& h : roster.heroes) {
+    SCOPED_TRACE(h.name);
+    EXPECT_EQ(h.price_Type.empty(), GameManager::HeroUnlockedOnFreshSave(h.index));
+    EXPECT_EQ(h.price_Type.empty(), h.Price_Amount == 0);
+  }
+  // Hero 4 is the calendar's day-7 reward: a hero a new save lacks, and the cheapest one.
+  ASSERT_EQ(roster.hero(4)->price_Type, "COIN");
+  for (const RosterHero& h : roster.heroes)
+    if (h.price_Type == "COIN") {
+      EXPECT_GE(h.Price_Amount, roster.hero(4)->Price_Amount) << h.name;
+    }
+
+  struct Video {
+    int index;
+    const char* key;
+    int buttonId, unlockPanelSlot;
+  };
+  const Video videos[] = {{5, "YESKAR", 12, 2},  {6, "SELVANE", 13, 3}, {16, "CORVETH", 14, 0},
+                          {22, "TALLUM", 15, 0}, {29, "MORLEK", 16, 8}, {30, "D", 17, 1}};
+  int videoHeroes = 0;
+  for (const RosterHero& h : roster.heroes) videoHeroes += h.price_Type == "VIDEO_ADS";
+  EXPECT_EQ(videoHeroes, 6);
+  for (const Video& v : videos) {
+    SCOPED_TRACE(v.key);
+    const RosterHero* h = roster.videoHero(v.key);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->index, v.index);
+    EXPECT_EQ(h->price_Type, "VIDEO_ADS");
+    EXPECT_GT(h->Price_Amount, 0);
+    EXPECT_EQ(h->buttonId, v.buttonId);
+    EXPECT_EQ(h->unlockPanelSlot, v.unlockPanelSlot);
+  }
+  const std::pair<int, int> previews[] = {{5, 2},  {6, 3},  {7, 6},  {12, 10}, {13, 5},
+                                          {19, 9}, {21, 4}, {24, 7}, {29, 8},  {30, 1}};
+  int withSlot = 0;
+  for (const RosterHero& h : roster.heroes) withSlot += h.previewSlot > 0;
+  EXPECT_EQ(withSlot, 10);
+  for (auto [index, slot] : previews) EXPECT_EQ(roster.hero(index)->previewSlot, slot) << index;
+
+  // Every story henchman has its name, its block's portrait and one difficulty.
+  const auto records = roster.henchmanRecords();
+  ASSERT_EQ(records.size(), 161u);
+  EXPECT_EQ(records[52].Name, "ninja_MIDREL52");
+  EXPECT_EQ(records[53].Name, "Special_warrior53");
+  // Each portrait shows the henchman in the skin its fight gives it.
+  EXPECT_EQ(records[13].Ch_DP.name, "portrait/henchman/hair_13");
+  EXPECT_EQ(records[14].Ch_DP.name, "portrait/henchman/hair_1");
+  EXPECT_EQ(records[160].Ch_DP.name, "portrait/henchman/hair_16");
+  for (int i = 1; i <= 160; ++i) {
+    const Hinchmen_Scripts& r = records[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(r.Ch_DP.empty()) << i;
+    EXPECT_EQ(r.easy + r.normal + r.hard + r.imposible, 1) << i;
+  }
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST(HeroChoice, TheRunnersCommandLineRefusesHeroesTheRosterDoesNotHold) {
   };
   const Case cases[] = {
       {{"--hero", "41"},
-       "aloft-sim: --hero 41: the roster has no hero 41; the roster holds heroes 1-4"},
-      {{"--hero", "0"}, "aloft-sim: --hero 0: hero 0 means no hero; the roster holds heroes 1-4"},
-      {{"--hero", "2", "--opponent", "5"},
-       "aloft-sim: --opponent 5: the roster has no hero 5; the roster holds heroes 1-4"},
+       "aloft-sim: --hero 41: the roster has no hero 41; the roster holds heroes 1-40"},
+      {{"--hero", "0"}, "aloft-sim: --hero 0: hero 0 means no hero; the roster holds heroes 1-40"},
+      {{"--hero", "2", "--opponent", "45"},
+       "aloft-sim: --opponent 45: the roster has no hero 45; the roster holds heroes 1-40"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -88,16 +88,16 @@ TEST_F(ScriptHeroes, AScriptCannotChooseAHeroTheRosterDoesNotHold) {
   };
   const Case cases[] = {
       {"hero 41",
-       "t.scn:2: error: hero 41: the roster has no hero 41; the roster holds heroes 1-4"},
-      {"hero 0", "t.scn:2: error: hero 0: hero 0 means no hero; the roster holds heroes 1-4"},
+       "t.scn:2: error: hero 41: the roster has no hero 41; the roster holds heroes 1-40"},
+      {"hero 0", "t.scn:2: error: hero 0: hero 0 means no hero; the roster holds heroes 1-40"},
       {"opponent 41",
-       "t.scn:2: error: opponent 41: the roster has no hero 41; the roster holds heroes 1-4"},
+       "t.scn:2: error: opponent 41: the roster has no hero 41; the roster holds heroes 1-40"},
       {"set GameManager.instance.CharacterSelectedIndexPlayer 0",
        "t.scn:2: error: GameManager.instance.CharacterSelectedIndexPlayer 0: hero 0 means no "
-       "hero; the roster holds heroes 1-4"},
+       "hero; the roster holds heroes 1-40"},
       {"set GameManager.instance.EnemySelectedIndex 41",
        "t.scn:2: error: GameManager.instance.EnemySelectedIndex 41: the roster has no hero 41; "
-       "the roster holds heroes 1-4"},
+       "the roster holds heroes 1-40"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

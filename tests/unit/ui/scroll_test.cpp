@@ -151,6 +151,23 @@ TEST_F(ScrollTest, SnappingSettlesOnTheNearestPageOrTheNextOneWhenFlicked) {
   EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition, 1);
 }
 
+// A control just past the viewport's edge (a key moving the focus onto the next page) turns
+// to the page that shows it, not back to the nearest one, which still hides it.
+TEST_F(ScrollTest, ShowingABoxOnASnappedViewTurnsToThePageThatHoldsIt) {
+  make({2000, 300}, true, false);  // five pages of 400, the viewport at 440..840
+  scroll->snap = true;
+  const UiBox viewport{{440, 210}, {840, 510}};
+  scroll->scrollToShow({{850, 300}, {910, 360}}, viewport, 1);
+  frames(60);
+  EXPECT_EQ(scroll->page(), 1);
+  scroll->scrollToShow({{380, 300}, {430, 360}}, viewport, 1);
+  frames(60);
+  EXPECT_EQ(scroll->page(), 0);
+  scroll->scrollToShow({{500, 300}, {560, 360}}, viewport, 1);  // already in view
+  frames(60);
+  EXPECT_EQ(scroll->page(), 0);
+}
+
 TEST_F(ScrollTest, TheNormalisedPositionCanBeWrittenAndFollowsTheContent) {
   make({2000, 300}, true, false);
   scroll->horizontalNormalizedPosition = 0.5f;  // as a script or stored setting would
