@@ -14,8 +14,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
   "$recorder/aloft" --fresh-data-dir --mute --hero 4 --opponent 2 --arena 7 --mode versus \
-  --difficulty hell --seed 5 --input-script "$root/tests/replay/busy_fight.input" \
-  --record "$out/busy.replay" >/dev/null
+  --difficulty hell --seed 5 --width 640 --height 360 \
+  --input-script "$root/tests/replay/busy_fight.input" \
+  --record "$out/busy.replay" >"$out/record.log" 2>&1 || { cat "$out/record.log" >&2; exit 2; }
 echo "recorded with $recorder: $(tail -n 1 "$out/busy.replay")"
 status=0
 for build in "$@"; do

@@ -109,7 +109,8 @@ cat >"$work/enemy-technique.input" <<INPUT
 INPUT
 shot enemy-technique 4 1 0
 
-# menu_shot NAME: the menu, driven by $work/NAME.input, which saves $work/NAME.png.
+# menu_shot NAME: the menu, driven by $work/NAME.input, which saves $work/NAME.png; a later
+# launch (no first-run tutorial).
 menu_shot() {
   "$aloft" --fresh-data-dir --mute --fixed-step --input-script "$work/$1.input" \
     >"$work/$1.log" 2>&1 || {
@@ -119,6 +120,50 @@ menu_shot() {
   cp "$work/$1.png" "$out/$1.png"
   echo "$out/$1.png"
 }
+
+# The main menu.
+cat >"$work/menu-main.input" <<INPUT
+1 set GameManager.instance.PlayingForfirstTime_M false
+90 screenshot $work/menu-main.png
+INPUT
+menu_shot menu-main
+
+# The mode selection with VERSUS picked on HELL: the mode's text and what a win pays.
+cat >"$work/menu-modes.input" <<INPUT
+1 set GameManager.instance.PlayingForfirstTime_M false
+80 mouse down 640 290
+82 mouse up 640 290
+100 mouse down 235 250
+102 mouse up 235 250
+110 mouse down 1030 436
+112 mouse up 1030 436
+120 mouse down 1030 286
+122 mouse up 1030 286
+140 screenshot $work/menu-modes.png
+INPUT
+menu_shot menu-modes
+
+# The arena picker on the lake of lava.
+cat >"$work/menu-arenas.input" <<INPUT
+1 set GameManager.instance.PlayingForfirstTime_M false
+2 set GameManager.instance.UnlockStage_M[8] false
+80 mouse down 640 290
+82 mouse up 640 290
+100 mouse down 235 250
+102 mouse up 235 250
+120 mouse down 640 635
+122 mouse up 640 635
+140 mouse down 470 646
+142 mouse up 470 646
+160 mouse down 810 646
+162 mouse up 810 646
+180 mouse down 470 646
+182 mouse up 470 646
+200 mouse down 529 552
+202 mouse up 529 552
+220 screenshot $work/menu-arenas.png
+INPUT
+menu_shot menu-arenas
 
 # The story map's second road, part of it won, stars missing here and there.
 {

@@ -1,5 +1,6 @@
 #include "combat/collision_detection.h"
 
+#include "achievements/AchievementEvents.h"
 #include "combat/DamageLedger.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/FighterChakra.h"
@@ -137,6 +138,7 @@ void collision_detection::strikeOnEnemy() {
   if (chakra) chakra->ch = false;
   ++hitcount;
   hitEnemy = true;
+  OnStrikeLanded();
   if (auto* health = On<Enemy_Health_Script>(enemy))
     aloft::DealDamageAs(aloft::DamageSource::Strike, *health, DamageEnemy);
   if (const char* hurt = HurtState(kEnemyHurt, hitcount); hurt && EnemyAnim) EnemyAnim->play(hurt);

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "achievements/AchievmentsManager.h"
+#include "achievements/AchievementEvents.h"
 #include "combat/collision_detection_Enemy.h"
 #include "economy/AdsManager.h"
+#include "economy/Wallet.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "match/StrikeDamageTable.h"
 #include "menu/Roster.h"
@@ -40,7 +41,6 @@ constexpr float kRedClockBelow = 60;
 constexpr float kFreezeAfterKnockOut = 10;
 constexpr float kFreezeAfterRevive = 0.5f;
 constexpr int kFinalTournamentStage = 4;
-constexpr int kVersusWinsAchievement = 4;
 
 const aloft::Color kGreyedRow{60.0f / 255.0f, 60.0f / 255.0f, 60.0f / 255.0f, 1};
 
@@ -128,6 +128,7 @@ void GamePlayManeger::start() {
   FindFighters();
   disPlayName();
   GameInitialisation();
+  if (GameManager* game = Game(); game && game->ComingFromeStoryMode) OnStoryLevelPlayed();
 }
 
 aloft::Routine GamePlayManeger::sound(float delay) {
@@ -393,6 +394,7 @@ void GamePlayManeger::GameWin() {
   aloft::Time::setTimeScale(0);
   if (!game) return;
 
+  OnFightWon();
   if (game->ComingFromeStoryMode) SettleStoryWin();
   if (game->ComingFromVSMove) SettleVersusWin();
   if (game->ComingFromeTornament) SettleTournamentWin();
@@ -444,12 +446,7 @@ void GamePlayManeger::SettleVersusWin() {
   Show(winGame, false);
 
   PayReward();
-
-  AchievmentsManager* achievements = AchievmentsManager::Instance.get();
-  if (!achievements || achievements->achievemnets.size() <= kVersusWinsAchievement) return;
-  const Achievements_And_Quests& versusWins = achievements->achievemnets[kVersusWinsAchievement];
-  if (versusWins.CurruntProgress <= versusWins.curruntGaolFinal)
-    achievements->Progress(1, versusWins.ID);
+  OnVersusFightWon();
 }
 
 void GamePlayManeger::SettleTournamentWin() {
@@ -473,8 +470,8 @@ void GamePlayManeger::PayReward() {
   GameManager& game = *Game();
   if (RewardTxtCoins) RewardTxtCoins->text = std::to_string(game.LocalCoinReward);
   if (RewardTxtGems) RewardTxtGems->text = std::to_string(game.LocalGemReward);
-  game.CoinCount_M += game.LocalCoinReward;
-  game.GemCount_M += game.LocalGemReward;
+  game.CoinCount_M = SaturatingAdd(game.CoinCount_M, game.LocalCoinReward);
+  game.GemCount_M = SaturatingAdd(game.GemCount_M, game.LocalGemReward);
   game.LocalSaveData();
 }
 

@@ -81,11 +81,11 @@ const Arena kArenas[] = {
 };
 constexpr int kNamedArenas = static_cast<int>(sizeof(kArenas) / sizeof(kArenas[0]));
 
-std::string PreviewClip(int hero) {
-  const Character_info* roster = Character_info::instance.get();
-  if (!roster || hero < 0 || static_cast<std::size_t>(hero) >= roster->CHARACTER_INFO.size())
-    return "";
-  return roster->CHARACTER_INFO[static_cast<std::size_t>(hero)].animationClip;
+// The hero picker of the scene (its instance is set when it starts; until then, found).
+CharacterSelection* Picker() {
+  if (CharacterSelection* p = CharacterSelection::instance.get()) return p;
+  aloft::Engine* engine = aloft::Engine::current();
+  return engine ? engine->findObjectOfType<CharacterSelection>() : nullptr;
 }
 
 void HideAll(const std::vector<Ref<GameObject>>& list) {
@@ -122,6 +122,7 @@ void MainMenuController::start() {
   GameManager* game = GameManager::instance.get();
   if (game && !game->PlayingForfirstTime_M)
     if (scene* loader = scene::Instance.get()) Show(loader->LoadingPenal, false);
+  DailyRewardStart();
 }
 
 void MainMenuController::onDestroyed() {
@@ -168,6 +169,7 @@ void MainMenuController::select(const std::string& name) {
     if (mode.menuFlag == &MainMenuController::VSModeBool)
       if (Character_info* roster = Character_info::instance.get()) roster->TrailImageOnkrrheh();
     SetText(ModeInformationText, mode.information);
+    for (std::size_t m = 0; m < modeSelectedMarks.size(); ++m) Show(modeSelectedMarks[m], m == i);
   }
 }
 
@@ -198,11 +200,7 @@ void MainMenuController::vs_mode() {
   if (!game) return;
   if (game->EnemySelectedIndex == 0) game->EnemySelectedIndex = 2;
   Fixing();
-  if (CharacterSelection* picker = CharacterSelection::instance.get())
-    if (aloft::Animator* anim = AnimatorField(*picker, "EnemyAnim")) {
-      const std::string clip = PreviewClip(game->EnemySelectedIndex);
-      if (!clip.empty() && anim->hasState(clip)) anim->play(clip);
-    }
+  if (CharacterSelection* picker = Picker()) picker->ShowOpponent(game->EnemySelectedIndex);
 }
 
 void MainMenuController::tessarExam() {
@@ -215,7 +213,7 @@ void MainMenuController::tessarExam() {
     if (bracket) bracket->TournamentInitialization();
     FixingTornamentandpractice();
   }
-  // A tournament under way gets its bracket rebuilt (a new one has just been started above).
+  // A tournament under way gets its bracket drawn again.
   if (game->TournamentState != 0 && bracket) bracket->TournamentInitialization();
 }
 
@@ -227,7 +225,7 @@ void MainMenuController::practice_on() {
 
 void MainMenuController::StoryMode_Character_Selection() {
   Show(StoryModeCharacterSelection, true);
-  if (CharacterSelection* picker = CharacterSelection::instance.get()) picker->stt_mode = true;
+  if (CharacterSelection* picker = Picker()) picker->stt_mode = true;
   FixingTornamentandpractice();
 }
 
@@ -236,7 +234,7 @@ void MainMenuController::StoryMode_Character_Selection() {
 void MainMenuController::enemyselectionOn() {
   GameManager* game = GameManager::instance.get();
   if (!game || game->CharacterSelectedIndexPlayer == 0) return;
-  if (CharacterSelection* picker = CharacterSelection::instance.get()) {
+  if (CharacterSelection* picker = Picker()) {
     picker->Player = false;
     picker->Enemy = true;
   }
@@ -249,7 +247,7 @@ void MainMenuController::enemyselectionOn() {
 
 void MainMenuController::repick() {
   Show(character_PICK, true);
-  if (CharacterSelection* picker = CharacterSelection::instance.get()) {
+  if (CharacterSelection* picker = Picker()) {
     picker->Player = true;
     picker->Enemy = false;
   }
@@ -269,7 +267,7 @@ void MainMenuController::anableSpecialCharacterObj() {
 }
 
 void MainMenuController::VSModeStageSelection() {
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (!picker || !picker->Enemy) return;
   VSModeBool = false;
   for (std::size_t i = 0; i < picker->IdleNewCha.size(); ++i) Show(picker->IdleNewCha[i], i == 0);
@@ -304,13 +302,15 @@ void MainMenuController::changeStageDisplayImage(int index) {
     Show(stage_locked_Penal, !unlocked);
     game->stageSelected_index_M = index;
   }
+  for (std::size_t i = 0; i < stageSelectedMarks.size(); ++i)
+    Show(stageSelectedMarks[i], static_cast<int>(i) == index);
   if (index < 0 || index >= kNamedArenas) {
     aloft::Log::info("menu", "arena " + std::to_string(index) + " has no name; the last one stays");
     return;
   }
   const Arena& arena = kArenas[index];
   SetText(stageName, arena.name);
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (!picker) return;
   if (arena.purchase == Purchase::Coins) picker->CoinButtonOnFromShop();
   if (arena.purchase == Purchase::Gems) picker->gemsButtonOnFromShop();
@@ -394,8 +394,7 @@ void MainMenuController::shop_() {
 
 void MainMenuController::From_Character_Buy_shop_() {
   shop_();
-  if (CharacterSelection* picker = CharacterSelection::instance.get())
-    HideAll(picker->IdleNewChaStoryMode);
+  if (CharacterSelection* picker = Picker()) HideAll(picker->IdleNewChaStoryMode);
 }
 
 namespace {
@@ -414,7 +413,7 @@ static void OpenShopOn(MainMenuController& m, int tab) {
   ShowShopTab(m, tab);
   m.shop_Bool = true;
   GameManager* game = GameManager::instance.get();
-  if (CharacterSelection* picker = CharacterSelection::instance.get())
+  if (CharacterSelection* picker = Picker())
     HideAll(game && game->ComingFromVSMove ? picker->IdleNewCha : picker->IdleNewChaStoryMode);
   Show(m.buy_character_penal, false);
 }
@@ -429,7 +428,7 @@ void MainMenuController::free() { ShowShopTab(*this, static_cast<int>(ShopTab::F
 
 void MainMenuController::UniversalBackBuuton_NewMathode() {
   GameManager* game = GameManager::instance.get();
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (shop_Bool) {
     Show(shop, false);
     shop_Bool = false;
@@ -505,7 +504,7 @@ void MainMenuController::UniversalBackButton(const std::string& backButtonName) 
     return at < nameOftheBackButton.size() && nameOftheBackButton[at] == backButtonName;
   };
   GameManager* game = GameManager::instance.get();
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   if (named(0)) Show(VSmode_menu_extension, false);
   if (named(1)) Show(shop, false);
   if (named(2)) Show(archievements, false);
@@ -521,6 +520,7 @@ void MainMenuController::UniversalBackButton(const std::string& backButtonName) 
   if (named(6)) Show(Player_selection, false);
   if (named(7)) Show(enemy_selection, false);
   if (named(8)) {
+    HideAll(modeSelectedMarks);
     Show(Mode_selection, false);
     for (const Mode& m : kModes) this->*m.menuFlag = false;
     if (game)
@@ -582,22 +582,17 @@ void MainMenuController::ShowRewardedVideoAds() {
 // --- Hero previews ----------------------------------------------------------------------
 
 void MainMenuController::Fixing() {
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   GameManager* game = GameManager::instance.get();
   if (!picker || !game) return;
-  const int hero = game->CharacterSelectedIndexPlayer;
-  ShowHeroPreview(picker->IdleNewCha, AnimatorField(*picker, "PlayerAnim"), hero,
-                  PreviewClip(hero));
+  picker->ShowInVS(game->CharacterSelectedIndexPlayer);
 }
 
 void MainMenuController::FixingTornamentandpractice() {
-  CharacterSelection* picker = CharacterSelection::instance.get();
+  CharacterSelection* picker = Picker();
   GameManager* game = GameManager::instance.get();
   if (!picker || !game) return;
-  const int hero = game->CharacterSelectedIndexPlayer;
-  ShowHeroPreview(picker->IdleNewChaStoryMode,
-                  AnimatorField(*picker, "PlayerAnim_StoryTournamentAndTranningMode"), hero,
-                  PreviewClip(hero));
+  picker->ShowInStoryTournamentAndPractice(game->CharacterSelectedIndexPlayer);
 }
 
 void MainMenuController::CharacterUnlockPenal_claim() {
@@ -664,6 +659,8 @@ ALOFT_REFLECT(MainMenuController) {
   ALOFT_MEMBER(Apponent_Name);
   ALOFT_MEMBER(CoinReward);
   ALOFT_MEMBER(GemsReward);
+  ALOFT_MEMBER(modeSelectedMarks);
+  ALOFT_MEMBER(stageSelectedMarks);
   ALOFT_MEMBER(VSModeBool);
   ALOFT_MEMBER(storyModeBool);
   ALOFT_MEMBER(tessar_examBool);
@@ -728,4 +725,5 @@ ALOFT_REFLECT(MainMenuController) {
   ALOFT_MEMBER(QuitCancel);
   ALOFT_MEMBER(Quit);
   ALOFT_STATIC(instance);
+  MainMenuController::DescribeDailyReward(r);
 }

@@ -13,8 +13,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Assets.h"
+#include "platform/services/DateTime.h"
 #include "platform/ui/Widgets.h"
+
+namespace aloft {
+template <class T>
+class Registrar;
+}  // namespace aloft
 
 class MainMenuController : public aloft::Component {
  public:
@@ -57,13 +64,17 @@ class MainMenuController : public aloft::Component {
   aloft::Ref<aloft::Text> ModeInformationText;
   aloft::Ref<aloft::Text> stageName;
   aloft::Ref<aloft::Image> StageDisplayImage;
-  std::vector<aloft::Sprite> StageDisplayImages;  // one per arena index
-  std::vector<int> stage_price;                   // per arena index
-  aloft::Ref<aloft::GameObject> coverImage;
+  std::vector<aloft::Sprite> StageDisplayImages;          // one per arena index
+  std::vector<int> stage_price;                           // per arena index
+  std::vector<aloft::Ref<aloft::GameObject>> coverImage;  // the free tab's four video covers
   aloft::Ref<aloft::Image> Apponent_DP;
   aloft::Ref<aloft::Text> Apponent_Name;
   aloft::Ref<aloft::Text> CoinReward;
   aloft::Ref<aloft::Text> GemsReward;
+  // Highlights shown on the picked mode's card (by `nameofmode` position) and on the selected
+  // arena's button (by arena index); optional.
+  std::vector<aloft::Ref<aloft::GameObject>> modeSelectedMarks;
+  std::vector<aloft::Ref<aloft::GameObject>> stageSelectedMarks;
 
   // --- What is open ---------------------------------------------------------------------
   bool VSModeBool = false;
@@ -183,4 +194,37 @@ class MainMenuController : public aloft::Component {
   void Quit();
 
   // === Added by other menus below (each block with its own .cpp) ========================
+
+  // === Daily reward calendar and reward tripling (MainMenuController_DailyReward.cpp) ====
+  // A seven-day welcome calendar counted from the first run, popped up on the first menu start
+  // of each day, and the panel every pending menu reward is paid through: once on closing, or
+  // three times after a video.
+  aloft::Ref<aloft::GameObject> DailyRewardpenal;
+  std::vector<aloft::Ref<aloft::Image>> Days;          // day tiles, index 0 = day 1
+  std::vector<aloft::Ref<aloft::GameObject>> CLAIMED;  // claimed marks of the tiles
+  aloft::DateTime currentTimeAndDate;
+  aloft::DateTime lastSavedTimeAndDate;
+  double timeDifference = 0;        // seconds from the first run to now
+  float TimeInHours = 0;            // that span in hours; 0 on the first run
+  bool dailyRewardClaimed = false;  // the tripling panel's reward comes from the calendar
+  aloft::Ref<aloft::GameObject> DoubleAnyRewardPenal;
+  aloft::Ref<aloft::GameObject> DoubleAnyRewardCoinObject;
+  aloft::Ref<aloft::GameObject> DoubleAnyRewardGemObject;
+  aloft::Ref<aloft::Text> DoubleAnyRewardCoinTxt;
+  aloft::Ref<aloft::Text> DoubleAnyRewardGemTxt;
+  aloft::Ref<aloft::ParticleSystem> particlSystemCoin;
+  aloft::Ref<aloft::ParticleSystem> particlSystemGEM;
+
+  // The calendar's part of the menu's start-up.
+  void DailyRewardStart();
+  void DailyRewardIntialize();
+  void DailyReward();
+  void CliamDailyReward();
+  void DAILYREWARDPENAL_OFF();
+  void DoubleAnyReward_Checking_Coin_or_gems(const std::string& c);
+  void DoubleAnyRewardPenal_ON();
+  void DoubleAnyRewardPenal_OFF();
+  // The calendar day (1 to 7) whose window holds `hours`, or 0 outside all of them.
+  static int CalendarDay(double hours);
+  static void DescribeDailyReward(aloft::Registrar<MainMenuController>& r);
 };

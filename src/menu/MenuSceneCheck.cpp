@@ -1,7 +1,5 @@
-// The start-up check of the menu's content: every panel and text the menu's controllers show,
-// hide or write must be set in the scene, and every button that calls a controller without
-// naming its object must find that controller in its scene. A gap is a content error naming
-// the scene file, the place in it and what is missing, not a menu that stops answering.
+// A gap in the menu's content is a content error at start-up, not a menu that stops answering.
+#include "menu/MenuSceneCheck.h"
 
 #include <string>
 #include <vector>
@@ -64,9 +62,10 @@ struct Found {
 // The pointer of a component in a scene file (top-level objects and their children by index).
 void FindComponents(const aloft::GameObject& o, const std::string& at, const std::string& type,
                     std::vector<Found>& out) {
-  for (std::size_t i = 0; i < o.components().size(); ++i)
+  // The content's list leaves out the transform, which comes first.
+  for (std::size_t i = 1; i < o.components().size(); ++i)
     if (o.components()[i]->typeInfo().name == type)
-      out.push_back({o.components()[i].get(), at + "/components/" + std::to_string(i)});
+      out.push_back({o.components()[i].get(), at + "/components/" + std::to_string(i - 1)});
   for (std::size_t i = 0; i < o.children().size(); ++i)
     FindComponents(*o.children()[i], at + "/children/" + std::to_string(i), type, out);
 }
@@ -85,8 +84,9 @@ void RequireSet(const std::string& file, const Found& f, const char* const (&fie
   }
 }
 
-void CheckMenuScenes(aloft::Engine& engine) {
-  aloft::ContentLibrary& content = engine.content();
+}  // namespace
+
+void CheckMenuScenes(aloft::ContentLibrary& content) {
   for (const std::string& name : content.buildList()) {
     const auto& tops = content.scene(name);
     const std::string file = "scenes/" + name + ".json";
@@ -104,9 +104,9 @@ void CheckMenuScenes(aloft::Engine& engine) {
   }
 }
 
+namespace {
 const bool kRegistered = [] {
-  aloft::AddContentValidator(CheckMenuScenes);
+  aloft::AddContentValidator([](aloft::Engine& engine) { CheckMenuScenes(engine.content()); });
   return true;
 }();
-
 }  // namespace

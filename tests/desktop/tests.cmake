@@ -57,8 +57,8 @@ if(TARGET aloft)
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME desktop/input/${name}
              COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
-                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --hero 1 --opponent 3
-                     --arena 0 --mode practice --input-script ${script})
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --no-adverts --hero 1
+                     --opponent 3 --arena 0 --mode practice --input-script ${script})
     set_tests_properties(desktop/input/${name} PROPERTIES TIMEOUT 180)
   endforeach()
 
@@ -74,13 +74,36 @@ if(TARGET aloft)
     set_tests_properties(desktop/ui/${name} PROPERTIES TIMEOUT 180)
   endforeach()
 
-  # Launches as a player makes them: no fight flags, the game flows from its first scene.
+  # Launches as a player makes them: no fight flags, the game flows from its first scene (with
+  # adverts off: the stand-in advert before a fight has a test of its own).
   file(GLOB ALOFT_LAUNCH_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/launch/*.input)
   foreach(script ${ALOFT_LAUNCH_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME desktop/launch/${name}
              COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
-                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --fixed-step --input-script ${script})
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --no-adverts --fixed-step
+                     --input-script ${script})
     set_tests_properties(desktop/launch/${name} PROPERTIES TIMEOUT 180)
   endforeach()
+
+  # The economy in the menu with the desktop's stand-in adverts: played with the mouse from the
+  # menu scene (the first run's tutorial is skipped by the script).
+  file(GLOB ALOFT_ECONOMY_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/economy/*.input)
+  foreach(script ${ALOFT_ECONOMY_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME desktop/economy/${name}
+             COMMAND ${CMAKE_COMMAND} -E env ${ALOFT_DESKTOP_ENV}
+                     $<TARGET_FILE:aloft> --fresh-data-dir --mute --fixed-step --scene menu
+                     --input-script ${script})
+    set_tests_properties(desktop/economy/${name} PROPERTIES TIMEOUT 180)
+  endforeach()
+
+  # Full screen in a real X window without a window manager (needs Xvfb and xwininfo).
+  find_program(ALOFT_XVFB_RUN xvfb-run)
+  find_program(ALOFT_XWININFO xwininfo)
+  if(ALOFT_XVFB_RUN AND ALOFT_XWININFO)
+    add_test(NAME desktop/x11/fullscreen
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/x11/fullscreen.sh $<TARGET_FILE:aloft>)
+    set_tests_properties(desktop/x11/fullscreen PROPERTIES TIMEOUT 120)
+  endif()
 endif()

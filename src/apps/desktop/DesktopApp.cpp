@@ -14,6 +14,7 @@
 #include "apps/sim/FreshDataDir.h"
 #include "apps/sim/GameSession.h"
 #include "apps/sim/ScriptRunner.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/Desktop.h"
@@ -86,6 +87,9 @@ int RunDesktopCommandLine(int argc, char** argv) {
   app.add_flag("--show-fps", desktop.showFrameTimes, "show frames per second");
   app.add_flag("--report", report, "print frame times and memory at exit");
   app.add_option("--font", desktop.fontPath, "a TrueType font for texts");
+  bool noAdverts = false;
+  app.add_flag("--no-adverts", noAdverts,
+               "adverts never load: every advert button takes its no-advert path (tests)");
   app.add_option("--scene", firstScene, "start in this scene instead of build index 0");
   running->replay.addOptions(app);
   try {
@@ -106,6 +110,10 @@ int RunDesktopCommandLine(int argc, char** argv) {
   if (freshDataDir) session.dataDir = running->fresh.create();
   try {
     GameSession& game = running->game.emplace(session);
+    // The desktop's adverts are a card of our own over the game; nothing goes to the network.
+    LocalAdsOptions ads;
+    ads.cardTemplate = "Menu/Advert card";
+    if (!noAdverts) game.engine().setAds(std::make_unique<LocalAdsService>(game.engine(), ads));
     if (std::string refused = sim::RefuseFightChoice(game.engine(), fight); !refused.empty()) {
       std::fprintf(stderr, "aloft: %s\n", refused.c_str());
       return 2;

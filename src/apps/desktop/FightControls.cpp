@@ -35,6 +35,15 @@ KeyBinding Role(const char* key, const char* label, const char* action, const ch
   return b;
 }
 
+// The menu's back button of the screen on top: the last shown one in drawing order. On the main
+// screen that is the quit button, which asks first.
+GameObject* TopBackButton(Engine& engine) {
+  GameObject* top = nullptr;
+  for (GameObject* o : engine.findAllWithTag("Back button"))
+    if (auto* b = o->getComponent<Button>(); b && b->enabled() && b->interactable) top = o;
+  return top;
+}
+
 }  // namespace
 
 GameObject* FindByFlag(Engine& engine, const std::string& component, const std::string& flag) {
@@ -88,6 +97,8 @@ std::vector<KeyBinding> FightKeyBindings() {
   pause.action = "pause";
   pause.gamepadButton = 6;
   pause.find = [](Engine& e) {
+    // In the menus: the back button of the screen on top.
+    if (GameObject* back = TopBackButton(e)) return back;
     // Close an open panel, else resume when paused, else pause.
     for (const std::vector<std::string>& ops :
          {std::vector<std::string>{"settings_panel_Off", "Constrols_Panel_Off"},
@@ -103,6 +114,12 @@ std::vector<KeyBinding> FightKeyBindings() {
   hitBoxes.action = "hit boxes (practice)";
   hitBoxes.find = [](Engine& e) { return FindButtonCalling(e, {"ToggleOverlay"}); };
   keys.push_back(hitBoxes);
+  // In the menus the gamepad's B goes back, as Escape does (in a fight B is the shield, found
+  // first).
+  KeyBinding back;
+  back.gamepadButton = 1;
+  back.find = TopBackButton;
+  keys.push_back(back);
   return keys;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "apps/sim/BalanceHeatMap.h"
 #include "apps/sim/FightBatch.h"
 #include "apps/sim/FightPool.h"
 #include "fighter/player/PlayerBot.h"
@@ -16,8 +17,6 @@
 namespace aloft::sim {
 
 namespace {
-
-constexpr int kHeatCell = 24;  // pixels a side of one pairing in the heat map
 
 struct Tally {
   int fights = 0, wins = 0, knockouts = 0, crashes = 0;
@@ -39,23 +38,6 @@ std::string CsvRow(const FightSpec& s, const nlohmann::json& j) {
       << d["stars"].get<double>() << ',' << d["techniques"].get<double>() << ','
       << d["beams"].get<double>() << ',' << j["state_hash"].get<std::string>();
   return row.str();
-}
-
-// Red (never wins) through yellow to green (always wins); grey for a pairing not fought.
-void Paint(RgbImage& image, int col, int row, const Tally* t) {
-  std::uint8_t rgb[3] = {90, 90, 90};
-  if (t && t->fights > 0) {
-    const double rate = static_cast<double>(t->wins) / t->fights;
-    rgb[0] = static_cast<std::uint8_t>(rate < 0.5 ? 220 : 220 * (1 - rate) * 2);
-    rgb[1] = static_cast<std::uint8_t>(rate < 0.5 ? 200 * rate * 2 : 200);
-    rgb[2] = 40;
-  }
-  for (int y = row * kHeatCell; y < (row + 1) * kHeatCell; ++y)
-    for (int x = col * kHeatCell; x < (col + 1) * kHeatCell; ++x) {
-      const bool edge = x % kHeatCell == 0 || y % kHeatCell == 0;  // a thin grid
-      auto* px = &image.pixels[static_cast<std::size_t>((y * image.width + x) * 3)];
-      for (int c = 0; c < 3; ++c) px[c] = edge ? 30 : rgb[c];
-    }
 }
 
 }  // namespace
@@ -187,15 +169,11 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
                 frameCpu > 0 ? fightSeconds / frameCpu : 0);
   table << cell;
 
-  RgbImage heat;
-  heat.width = heat.height = static_cast<int>(heroes.size()) * kHeatCell;
-  heat.pixels.assign(static_cast<std::size_t>(heat.width * heat.height * 3), 0);
-  for (std::size_t r = 0; r < heroes.size(); ++r)
-    for (std::size_t c = 0; c < heroes.size(); ++c) {
-      auto it = byPairing.find({heroes[r], heroes[c]});
-      Paint(heat, static_cast<int>(c), static_cast<int>(r),
-            it == byPairing.end() ? nullptr : &it->second);
-    }
+  const RgbImage heat = DrawHeatMap(heroes, [&](int hero, int opponent) -> std::optional<double> {
+    auto it = byPairing.find({hero, opponent});
+    if (it == byPairing.end() || it->second.fights == 0) return std::nullopt;
+    return static_cast<double>(it->second.wins) / it->second.fights;
+  });
 
   std::error_code ec;
   std::filesystem::create_directories(balance.outDir, ec);

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 #include "apps/sim/PathResolver.h"
 #include "menu/Roster.h"
+#include "platform/ads/ScriptedAdsService.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -132,7 +134,7 @@ bool ParseScriptValue(const std::string& text, Value& out) {
 }
 
 ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out, std::ostream& err)
-    : engine_(engine), out_(out), err_(err) {}
+    : engine_(&engine), out_(out), err_(err) {}
 
 namespace {
 
@@ -194,7 +196,7 @@ class LogWatch {
 }  // namespace
 
 int ScriptRunner::run(const std::string& text, const std::string& name) {
-  PathResolver resolver(engine_);
+  auto resolver = std::make_unique<PathResolver>(*engine_);
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -218,15 +220,15 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         long index = std::strtol(rest.c_str(), &end, 10);
         std::string scene = rest;
         if (*end == '\0') {
-          const auto& list = engine_.buildList();
+          const auto& list = engine_->buildList();
           if (index < 0 || index >= static_cast<long>(list.size()))
             return scriptError("no scene with build index " + rest);
           scene = list[static_cast<std::size_t>(index)];
-        } else if (engine_.buildIndexOf(scene) < 0) {
+        } else if (engine_->buildIndexOf(scene) < 0) {
           return scriptError("no scene '" + scene + "' in the build list");
         }
-        engine_.loadSceneNow(scene);
-        engine_.runFrame(frameSeconds);
+        engine_->loadSceneNow(scene);
+        engine_->runFrame(frameSeconds);
       } else if (cmd == "step" || cmd == "wait") {
         char* end = nullptr;
         double amount = std::strtod(rest.c_str(), &end);
@@ -236,7 +238,7 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
           return scriptError("step needs a whole number of frames");
         long frames =
             cmd == "step" ? static_cast<long>(amount) : std::lround(amount / frameSeconds);
-        for (long f = 0; f < frames; ++f) engine_.runFrame(frameSeconds);
+        for (long f = 0; f < frames; ++f) engine_->runFrame(frameSeconds);
       } else if (cmd == "set" || cmd == "expect") {
         std::string head, valueText;
         if (!splitTrailingValue(rest, head, valueText))
@@ -257,12 +259,13 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         }
         Target target;
         std::string why;
-        if (!resolver.resolve(path, target, why)) return scriptError("path '" + path + "': " + why);
+        if (!resolver->resolve(path, target, why))
+          return scriptError("path '" + path + "': " + why);
         if (cmd == "set") {
           if (!target.set) return scriptError("path '" + path + "' cannot be written");
           if (HoldsHeroIndex(path) && expected.isNumber())
             if (std::string why =
-                    GameRoster(engine_).refusal(static_cast<int>(expected.asNumber()));
+                    GameRoster(*engine_).refusal(static_cast<int>(expected.asNumber()));
                 !why.empty())
               return scriptError(path + " " + expected.toDisplay() + ": " + why);
           if (!target.set(expected))
@@ -300,18 +303,18 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         char* end = nullptr;
         const long index = std::strtol(rest.c_str(), &end, 10);
         if (rest.empty() || *end) return scriptError(cmd + " needs a roster index");
-        const Roster roster = GameRoster(engine_);
+        const Roster roster = GameRoster(*engine_);
         if (std::string why = roster.refusal(static_cast<int>(index)); !why.empty())
           return scriptError(cmd + " " + rest + ": " + why);
         const bool player = cmd == "hero";
         const std::string base = "GameManager.instance.";
         Target indexTarget, nameTarget;
         std::string why;
-        if (!resolver.resolve(
+        if (!resolver->resolve(
                 base + (player ? "CharacterSelectedIndexPlayer" : "EnemySelectedIndex"),
                 indexTarget, why) ||
-            !resolver.resolve(base + (player ? "PlayerDisplayName" : "EnemyDisPlayName"),
-                              nameTarget, why))
+            !resolver->resolve(base + (player ? "PlayerDisplayName" : "EnemyDisPlayName"),
+                               nameTarget, why))
           return scriptError(cmd + ": " + why + " (load a scene with the game state first)");
         indexTarget.set(Value(static_cast<double>(index)));
         nameTarget.set(Value(roster.hero(static_cast<int>(index))->name));
@@ -322,13 +325,13 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         std::string why;
         Value arg;
         std::string path = rest;
-        if (!resolver.resolve(path, target, why) || !target.operation) {
+        if (!resolver->resolve(path, target, why) || !target.operation) {
           std::string head, valueText;
           Value parsed;
           if (splitTrailingValue(rest, head, valueText) && ParseScriptValue(valueText, parsed)) {
             std::string why2;
             Target t2;
-            if (resolver.resolve(head, t2, why2) && t2.operation) {
+            if (resolver->resolve(head, t2, why2) && t2.operation) {
               target = t2;
               arg = parsed;
               path = head;
@@ -348,12 +351,12 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         if (target.operation->returnsValue) out_ << path << " -> " << result.toDisplay() << "\n";
       } else if (cmd == "press" || cmd == "release") {
         if (rest.empty()) return scriptError(cmd + " needs the name of an on-screen object");
-        GameObject* o = engine_.findAnyByName(rest);
+        GameObject* o = engine_->findAnyByName(rest);
         if (!o) return scriptError("no object named '" + rest + "'");
         if (cmd == "press")
-          engine_.input().queuePointerDown(*o);
+          engine_->input().queuePointerDown(*o);
         else
-          engine_.input().queuePointerUp(*o);
+          engine_->input().queuePointerUp(*o);
       } else if (cmd == "axis") {
         std::string h = firstWord(rest);
         std::string v = firstWord(rest);
@@ -361,21 +364,21 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         if (!rest.empty() || !ParseScriptValue(h, hv) || !ParseScriptValue(v, vv) ||
             !hv.isNumber() || !vv.isNumber())
           return scriptError("axis needs two numbers: <horizontal> <vertical>");
-        engine_.input().setAxisRaw("Horizontal", static_cast<float>(hv.asNumber()));
-        engine_.input().setAxisRaw("Vertical", static_cast<float>(vv.asNumber()));
+        engine_->input().setAxisRaw("Horizontal", static_cast<float>(hv.asNumber()));
+        engine_->input().setAxisRaw("Vertical", static_cast<float>(vv.asNumber()));
       } else if (cmd == "clock") {
         auto when = DateTime::ParseIso(rest);
         if (!when) return scriptError("clock needs YYYY-MM-DD HH:MM:SS");
-        engine_.setClock(
+        engine_->setClock(
             std::make_unique<ScriptedClock>(*when, [] { return Time::unscaledTime(); }));
       } else if (cmd == "seed") {
         char* end = nullptr;
         unsigned long long s = std::strtoull(rest.c_str(), &end, 10);
         if (rest.empty() || *end) return scriptError("seed needs a whole number");
-        engine_.random().seed(s);
+        engine_->random().seed(s);
       } else if (cmd == "online") {
         if (rest != "yes" && rest != "no") return scriptError("online needs yes or no");
-        engine_.network().setReachable(rest == "yes");
+        engine_->network().setReachable(rest == "yes");
       } else if (cmd == "spawn") {
         // spawn "<template>" <x> <y>: a copy of a resource template, as a game part creates one.
         const auto close =
@@ -390,14 +393,49 @@ int ScriptRunner::run(const std::string& text, const std::string& name) {
         if (!coords.empty() || !ParseScriptValue(xs, xv) || !ParseScriptValue(ys, yv) ||
             !xv.isNumber() || !yv.isNumber())
           return scriptError("spawn needs a quoted template path, then x and y");
-        GameObject* source = engine_.content().tryResource(path);
+        GameObject* source = engine_->content().tryResource(path);
         if (!source) return scriptError("no template '" + path + "'");
-        engine_.instantiate(
+        engine_->instantiate(
             *source, {static_cast<float>(xv.asNumber()), static_cast<float>(yv.asNumber()), 0}, 0);
+      } else if (cmd == "ads") {
+        // ads init <outcome> | ads load <placement> <outcome> | ads show <placement> <outcome>
+        auto* scripted = dynamic_cast<ScriptedAdsService*>(&engine_->ads());
+        if (!scripted) return scriptError("ads needs the scripted advert service");
+        const std::string what = firstWord(rest);
+        std::string placement = what == "init" ? "" : firstWord(rest);
+        const std::string outcomeText = firstWord(rest);
+        ScriptedAdsService::Outcome outcome;
+        if (!rest.empty() || !ScriptedAdsService::ParseOutcome(outcomeText, outcome))
+          return scriptError(
+              "ads needs: init ok|fail|hold, load <placement> ok|fail|hold, or show <placement> "
+              "completed|skipped|unknown|fail|hold");
+        using O = ScriptedAdsService::Outcome;
+        const bool initOrLoad = outcome == O::Ok || outcome == O::Fail || outcome == O::Hold;
+        const bool showing = outcome != O::Ok;
+        if (what == "init" && initOrLoad) {
+          scripted->setInitOutcome(outcome);
+        } else if (what == "load" && !placement.empty() && initOrLoad) {
+          scripted->setLoadOutcome(placement, outcome);
+        } else if (what == "show" && !placement.empty() && showing) {
+          scripted->setShowOutcome(placement, outcome);
+        } else {
+          return scriptError("ads " + what + ": not an advert step and outcome it takes ('" +
+                             outcomeText + "')");
+        }
+      } else if (cmd == "restart") {
+        // The game closes (its engine goes with everything in it) and starts again on the same
+        // data folder; the local clock goes on from where it was.
+        if (!restart) return scriptError("restart is not available here");
+        if (!rest.empty()) return scriptError("restart takes nothing");
+        const DateTime now = engine_->clock().now();
+        resolver.reset();
+        engine_ = &restart(now);
+        resolver = std::make_unique<PathResolver>(*engine_);
       } else if (cmd == "print") {
         Target target;
         std::string why;
-        if (!resolver.resolve(rest, target, why)) return scriptError("path '" + rest + "': " + why);
+        if (!resolver->resolve(rest, target, why))
+          return scriptError("path '" + rest + "': " + why);
         if (!target.get) return scriptError("path '" + rest + "' cannot be read");
         Value v;
         target.get(v);

@@ -3,6 +3,7 @@
 // Exit codes: 0 every expect held, 1 an expect failed, 2 a script error (unknown command or
 // path, bad value) or a content error.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -10,7 +11,8 @@
 
 namespace aloft {
 class Engine;
-}
+struct DateTime;
+}  // namespace aloft
 
 namespace aloft::sim {
 
@@ -23,9 +25,12 @@ class ScriptRunner {
   // A scenario is a test: every warning or error logged during the run is a failure (exit 1)
   // unless an `expect-log "text"` line before it declares a message containing that text.
   bool logFails = false;
+  // Closes the game and starts it again on the same data folder, its clock at `now`; returns
+  // the new engine. Unset: scripts cannot restart.
+  std::function<Engine&(const DateTime& now)> restart;
 
  private:
-  Engine& engine_;
+  Engine* engine_;
   std::ostream& out_;
   std::ostream& err_;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "apps/sim/BalanceCommand.h"
@@ -16,6 +17,7 @@
 #include "apps/sim/ScriptRunner.h"
 #include "apps/sim/SoakCommand.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/DateTime.h"
 
 namespace aloft::sim {
 
@@ -94,8 +96,9 @@ int RunSimCommandLine(int argc, char** argv) {
     }
     if (*balanceCommand) return RunBalanceCommand(balance, options);
     if (*soakCommand) return RunSoakCommand(soak, options);
-    GameSession session(options);
-    Engine& engine = session.engine();
+    std::optional<GameSession> session;
+    session.emplace(options);
+    Engine& engine = session->engine();
     if (*check) {
       std::printf("content is valid: %zu scenes in the build list\n", engine.buildList().size());
       return 0;
@@ -108,6 +111,12 @@ int RunSimCommandLine(int argc, char** argv) {
       }
       ScriptRunner runner(engine, std::cout, std::cerr);
       runner.logFails = true;
+      runner.restart = [&session, options](const DateTime& now) mutable -> Engine& {
+        session.reset();
+        options.clockStart = now.toIso();
+        session.emplace(options);
+        return session->engine();
+      };
       return runner.run(text, scriptFile);
     }
   } catch (const ContentError& e) {

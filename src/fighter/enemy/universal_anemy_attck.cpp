@@ -4,6 +4,7 @@
 #include "combat/DamageLedger.h"
 
 #include "combat/Enemy_Health_Script.h"
+#include "combat/HealthScript.h"
 #include "combat/collision_detection.h"
 #include "fighter/enemy/Chakra_load_Script.h"
 #include "fighter/enemy/Enemy_Tranformation.h"
@@ -49,6 +50,19 @@ constexpr float kLandingMeleeHard = 0.1f;
 constexpr float kLandingMeleeEasy = 1.35f;
 constexpr float kShowDollyAfter = 0.02f;
 constexpr float kShowMainAfter = 0.01f;
+// Longer than any timed routine a technique waits on (the teleporting hero's teleport and its
+// follow-resume, a landing's melee): a technique flag held this long with the enemy doing
+// nothing has nothing left to end it.
+constexpr float kIdleTechniqueRelease = 2;
+
+// The clips a technique plays: the hand signs, the two launches, the teleport, the
+// transformation. Leaving them for another clip that is not a rest (flying, standing) means
+// something cut the technique short.
+bool TechniqueClip(const std::string& state) {
+  return state == "handsign" || state == "sp" || state == "jutsu_2" || state == "IT" ||
+         state == "Tranformation";
+}
+bool RestingClip(const std::string& state) { return state == "idel" || state == "fly"; }
 
 }  // namespace
 
@@ -119,6 +133,7 @@ void universal_anemy_attck::update() {
     setConstraints(aloft::kFreezeNone);
   spiralStarRecoveryStep();
   if (Collision_Detection) staggerStep();
+  techniqueWatchStep();
   KeepInsideArena();
   const bool knockedDown = Collision_Detection && Collision_Detection->Enemyknockdown;
   if (wasKnockedDown_ && !knockedDown) ++knockDownsRecovered;
@@ -273,6 +288,62 @@ aloft::Routine universal_anemy_attck::FollowAfter(float seconds) {
   followPlayer = true;
 }
 
+// A technique ends by its launch, a self-technique, the follow-resume routine or a stagger's
+// end. When a hit or a counter throw cuts its clips short, or the flag is left with nothing
+// going on, none of those comes, so the enemy is let go here.
+void universal_anemy_attck::techniqueWatchStep() {
+  if (!jutsuIsGoingOn) {
+    techniqueClipAsked_ = techniqueClipBegun_ = false;
+    idleUnderTechnique_ = 0;
+    return;
+  }
+  if (techniqueClipAsked_ && anime) {
+    const std::string& state = anime->currentState();
+    if (TechniqueClip(state)) {
+      techniqueClipBegun_ = true;
+    } else if (techniqueClipBegun_) {
+      techniqueClipAsked_ = techniqueClipBegun_ = false;
+      if (!RestingClip(state)) return releaseTechnique();
+      // The clips are over with the hand signs' slow motion still on (a technique with no
+      // launch clip, such as the teleporting hero's): nothing else would end it.
+      if (stoppedTime_) endCinematic();
+    }
+  }
+  const Chakra_load_Script* chakra = meter();
+  const bool busy = followPlayer || attackplayer || resetingTimerOnEveryHit || hitWithShuriken ||
+                    hitwithR || (chakra && chakra->ch) ||
+                    (Collision_Detection && Collision_Detection->Enemyknockdown) ||
+                    (anime && TechniqueClip(anime->currentState()));
+  idleUnderTechnique_ = busy ? 0 : idleUnderTechnique_ + aloft::Time::deltaTime();
+  if (idleUnderTechnique_ > kIdleTechniqueRelease) releaseTechnique();
+}
+
+void universal_anemy_attck::releaseTechnique() {
+  jutsuIsGoingOn = false;
+  techniqueClipAsked_ = techniqueClipBegun_ = false;
+  idleUnderTechnique_ = 0;
+  endCinematic();
+  if (enemyIsGettingHitByPlayerAndTimerIsRunning) return;  // the stagger's end decides
+  // A fight already decided stays still.
+  const auto* ownHealth = getComponent<Enemy_Health_Script>();
+  GameObject* player = engine().findWithTag("Player");
+  const auto* playerHealth = player ? player->getComponent<HealthScript>() : nullptr;
+  if ((ownHealth && ownHealth->Current_health <= 0) ||
+      (playerHealth && playerHealth->Current_health <= 0))
+    return;
+  // Back to the fight as after the follow-resume routine.
+  if (EnemyHardLevel())
+    Instent_Transmission();
+  else
+    followPlayer = true;
+}
+
+// The hand signs' slow motion and cinematic camera end with the technique.
+void universal_anemy_attck::endCinematic() {
+  if (DolyCameraStatus) DolyCameraOff();
+  if (stoppedTime_) resumeTime();
+}
+
 // --- Counter throw and follow-resume -----------------------------------------------------------
 
 // A switched-off decision loop (a test holding the enemy still) does not open the fight.
@@ -327,6 +398,8 @@ void universal_anemy_attck::enterTechnique(bool firstTechnique) {
   setBool("jutsu2", false);
   if (attackPlayerScript) attackPlayerScript->canDoUltimateJutsu = false;
   jutsuIsGoingOn = true;
+  techniqueClipAsked_ = true;
+  techniqueClipBegun_ = false;
   attackP = false;
   followPlayer = false;
   attackplayer = false;
@@ -574,11 +647,13 @@ void universal_anemy_attck::cameraCountdownStep() {
 }
 
 void universal_anemy_attck::resumeTime() {
+  stoppedTime_ = false;
   aloft::Time::setTimeScale(1);
   if (aloft::Animator* a = anime.get()) a->unscaledTime = false;
 }
 
 void universal_anemy_attck::StopTime() {
+  stoppedTime_ = true;
   aloft::Time::setTimeScale(0.05f);
   if (aloft::Animator* a = anime.get()) a->unscaledTime = true;
 }

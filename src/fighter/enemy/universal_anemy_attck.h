@@ -148,7 +148,17 @@ class universal_anemy_attck : public aloft::Component {
   bool transformed() const;
 
   void countFollowStart();
+  void techniqueWatchStep();
+  void releaseTechnique();
+  void endCinematic();
   bool wasFollowing_ = false;
+  // A technique's clips (the hand signs and what follows them) were asked for and have begun.
+  bool techniqueClipAsked_ = false;
+  bool techniqueClipBegun_ = false;
+  // The slow motion in effect is this enemy's own (StopTime), not another part's time stop.
+  bool stoppedTime_ = false;
+  // Scaled seconds the technique flag has been held while the enemy does nothing at all.
+  float idleUnderTechnique_ = 0;
   bool wasKnockedDown_ = false;
   bool wasCharging_ = false;
 

@@ -1,9 +1,11 @@
 #include "fighter/player/Instent_tranmission.h"
 
 #include "combat/HealthScript.h"
+#include "fighter/player/ArenaWalls.h"
 #include "fighter/player/Blocking.h"
 #include "fighter/player/Chakra_load_Script_player.h"
 #include "fighter/player/playercontroller.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
 #include "presentation/Player_and_Enemy_sounder_holder_script.h"
@@ -46,6 +48,8 @@ aloft::Routine Instent_tranmission::Jump(float direction) {
   co_await aloft::Wait(kJumpDelay);
   aloft::Vec3 p = transform().position();
   p.x += direction * Speed * aloft::Time::deltaTime();
+  // The jump ends against a side wall rather than passing through it.
+  if (const auto walls = FindArenaWalls(engine())) p.x = walls->clamp(p.x, BodyReach(gameObject()));
   transform().setPosition(p);
 }
 

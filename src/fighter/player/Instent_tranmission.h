@@ -1,6 +1,7 @@
 #pragma once
 // The player's instant teleport: for 30 chakra the hero vanishes and reappears a short jump
-// further toward the enemy's side; movement returns when the button is let go.
+// further toward the enemy's side, never past a side wall; movement returns when the button is
+// let go.
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "combat/DamageLedger.h"
 
+#include "achievements/AchievementEvents.h"
 #include "combat/Enemy_Health_Script.h"
 #include "combat/HealthScript.h"
 #include "combat/collision_detection.h"
@@ -91,6 +92,7 @@ void Player_Special_jutsu::beginJutsu(bool smallJutsu, float cooldownRealSeconds
   startRoutine(JutsuCooldown(cooldownRealSeconds));
   closeGates();
   spendChakra(cost);
+  OnTechniqueUsed();
 }
 
 void Player_Special_jutsu::BiG_jutsu() {

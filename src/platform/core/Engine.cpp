@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/ads/ScriptedAdsService.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ObjectCopier.h"
 #include "platform/core/Log.h"
@@ -93,6 +94,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   clock_ = std::make_unique<SystemClock>();
   random_ = std::make_unique<RandomSource>(config_.seed);
   network_ = std::make_unique<Network>();
+  ads_ = std::make_unique<ScriptedAdsService>();
   input_ = std::make_unique<Input>();
   content_ = std::make_unique<ContentLibrary>(config_.assetsDir);
   for (auto& make : systemFactories()) addSystem(make(*this));
@@ -131,6 +133,9 @@ Engine& Engine::require() {
 void Engine::setClock(std::unique_ptr<LocalClock> clock) { clock_ = std::move(clock); }
 void Engine::setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
 void Engine::setNetwork(std::unique_ptr<Network> network) { network_ = std::move(network); }
+void Engine::setAds(std::unique_ptr<AdsService> ads) {
+  if (ads) ads_ = std::move(ads);
+}
 
 std::string Engine::dataPath() const {
   std::string p = config_.dataDir.string();
@@ -839,6 +844,7 @@ void Engine::runFrame(double unscaledDeltaSeconds) {
   forEachRunning(kUpdateCallback, [](Component& c) { c.update(); });
   runRoutines();
   runInvokes();
+  ads_->update(time_.unscaledDeltaTime);
   for (auto& s : systems_) s->animate(time_.deltaTime, time_.unscaledDeltaTime);
   forEachRunning(kLateUpdateCallback, [](Component& c) { c.lateUpdate(); });
   for (auto& s : systems_) s->render();

@@ -30,6 +30,7 @@ class Settings;
 class LocalClock;
 class RandomSource;
 class Network;
+class AdsService;
 class Input;
 class ContentLibrary;
 struct TypeInfo;
@@ -81,6 +82,10 @@ class Engine {
   void setRandom(std::unique_ptr<RandomSource> random);
   Network& network() { return *network_; }
   void setNetwork(std::unique_ptr<Network> network);
+  // The advert service: headless engines start with a scripted one, the desktop game sets its
+  // own. It hears the frame after the timed calls.
+  AdsService& ads() { return *ads_; }
+  void setAds(std::unique_ptr<AdsService> ads);
   Input& input() { return *input_; }
   ContentLibrary& content() { return *content_; }
   // The persistent data folder as a path string, without a trailing separator.
@@ -214,6 +219,7 @@ class Engine {
   std::unique_ptr<LocalClock> clock_;
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Network> network_;
+  std::unique_ptr<AdsService> ads_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<ContentLibrary> content_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -1,5 +1,6 @@
 #include "platform/input/InputRecording.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -27,9 +28,9 @@ std::string RecordedPathOf(const GameObject& object, const Engine& engine) {
     }
     segments.push_back(EncodePathSegment(o->name(), sameNameBefore));
   }
+  std::reverse(segments.begin(), segments.end());
   std::string path;
-  for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-    path += (path.empty() ? "" : "/") + *it;
+  for (const std::string& segment : segments) path += (path.empty() ? "" : "/") + segment;
   return path;
 }
 

@@ -211,6 +211,9 @@ void CollectWorld(GameObject& o, const CameraView& view, const Affine& viewMap, 
 
 // --- UI -------------------------------------------------------------------------------------
 
+// Figure units a preview box is tall (a standing hero is about 1.4).
+constexpr float kUiFigureHeight = 1.7f;
+
 Color Darken(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 struct UiContext {
@@ -290,6 +293,18 @@ void DrawUi(GameObject& o, UiContext& ctx, Color inherited) {
       DrawSlider(*slider, image && image->enabled() ? image : nullptr, min, max, *ctx.list);
     } else if (image && image->enabled()) {
       DrawImage(*image, min, max, tint, *ctx.list);
+    }
+  }
+  // A figure inside a canvas (a hero preview) stands in its box: the root at the box's
+  // centre, the figure as tall as the box, facing as the object's scale says.
+  if (ctx.list) {
+    if (auto* figure = o.getComponent<SkeletonAnimation>();
+        figure && figure->enabled() && figure->rendererEnabled && !figure->skeleton.empty()) {
+      const float unit = (max.y - min.y) / kUiFigureHeight;
+      const float facing = scale.x < 0 ? -1.0f : 1.0f;
+      const Affine toBox{unit * facing,         0, 0, -unit, (min.x + max.x) * 0.5f,
+                         (min.y + max.y) * 0.5f};
+      DrawSkeleton(*figure, Affine{}, toBox, *ctx.list, o.engine()->time().unscaledTime);
     }
   }
   if (ctx.list && text && text->enabled() && !text->text.empty()) {

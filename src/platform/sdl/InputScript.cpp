@@ -112,14 +112,24 @@ std::vector<const ScriptLine*> InputScript::pushEvents(long frame, const Letterb
       }
       SDL_PushEvent(&e);
     } else if (cmd == "mouse") {
-      float xy[2];
+      float xy[3] = {0, 0, 0};
       in >> what;
-      if (!ReadNumbers(in, xy, 2) || (what != "down" && what != "up" && what != "move")) {
-        error = Where(name_, line.lineNumber) + "expected: mouse down|move|up <x> <y>";
+      const bool wheel = what == "wheel";
+      if (!ReadNumbers(in, xy, wheel ? 3 : 2) ||
+          (what != "down" && what != "up" && what != "move" && !wheel)) {
+        error = Where(name_, line.lineNumber) +
+                "expected: mouse down|move|up <x> <y>, or mouse wheel <x> <y> <notches>";
         return others;
       }
       Vec2 w = box.toWindow({xy[0], xy[1]});
-      if (what == "move") {
+      if (wheel) {
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        e.wheel.y = static_cast<Sint32>(xy[2]);
+        e.wheel.preciseY = xy[2];
+        e.wheel.mouseX = static_cast<Sint32>(w.x);
+        e.wheel.mouseY = static_cast<Sint32>(w.y);
+      } else if (what == "move") {
         e.type = SDL_MOUSEMOTION;
         e.motion.x = static_cast<int>(w.x);
         e.motion.y = static_cast<int>(w.y);

@@ -8,6 +8,7 @@
 //   45 touch move 1 280 560
 //   60 touch up 1
 //   70 mouse down 1000 600  / mouse up 1000 600
+//   75 mouse wheel 300 400 -2  (turns the wheel two notches toward the player over that point)
 //   80 pad axis leftx 0.8   (leftx, lefty; -1..1)  / pad button a down (a b x y start ...)
 //   90 screenshot out.png   saves the screen after that frame
 //   95 expect ...           any other line the program understands: handed to

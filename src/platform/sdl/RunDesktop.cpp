@@ -26,6 +26,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/FullScreen.h"
 #include "platform/sdl/InputScript.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlAudio.h"
@@ -146,6 +147,10 @@ float StoredVolume(Engine& engine) {
   return std::clamp(v, 0.0f, 1.0f);
 }
 
+constexpr const char* kFullScreenKey = "fullscreen";
+
+bool StoredFullScreen(Engine& engine) { return engine.settings().getInt(kFullScreenKey) != 0; }
+
 void FrameTimesOverlay(DrawList& list, double fps, double ms) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms", fps, ms);
@@ -172,6 +177,8 @@ struct DesktopRun {
   bool step();  // one frame; false when the run is over
   int finish(DesktopReport* reportOut);
 
+  void setFullScreen(bool on) { fullScreen.set(sdl.window, on); }
+
   Letterbox letterbox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl.renderer, &w, &h);
@@ -193,10 +200,13 @@ struct DesktopRun {
   std::unique_ptr<SdlInput> input;
   float fixedVolume = -1;
   std::vector<double> work, intervals;
+  std::vector<std::string> frameScenes;  // the scene each frame ran, for the frame log
   Clock::time_point loopStart, lastFrame;
   double fpsShown = 0, msShown = 0;
   int exitCode = 0;
   bool quit = false;
+  FullScreen fullScreen;
+  bool storedFullScreen = false;  // the stored setting as last seen
   long lastScripted = 0;
   double presentMs = 0, gameMs = 0, drawMs = 0;
   double refreshRate = 60;
@@ -219,7 +229,7 @@ int DesktopRun::open() {
     return 2;
   }
   if (TTF_Init() != 0) Log::warn("desktop", std::string("no text: ") + TTF_GetError());
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
   sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   if (!sdl.window) {
@@ -227,6 +237,8 @@ int DesktopRun::open() {
     return 2;
   }
   SDL_SetWindowMinimumSize(sdl.window, 320, 180);
+  storedFullScreen = StoredFullScreen(engine);
+  setFullScreen(options.fullscreen || storedFullScreen);
   const bool wantVsync = !options.fixedStep;
   // A software renderer presents its own pixels; without this SDL would present them through a
   // hidden graphics-card renderer (and load its driver) where the display has no framebuffer.
@@ -306,10 +318,16 @@ bool DesktopRun::step() {
     if (!options.liveInput && e.type != SDL_QUIT) continue;
     if (input->handle(e, box, draw->layout, draw->view)) quit = true;
   }
+  // F11 toggles and is remembered; the settings panel writes the stored setting.
   if (input->fullscreenToggleRequested()) {
-    bool on = SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(sdl.window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullScreen(!fullScreen.on());
+    storedFullScreen = fullScreen.on();
+    engine.settings().setInt(kFullScreenKey, storedFullScreen ? 1 : 0);
+  } else if (StoredFullScreen(engine) != storedFullScreen) {
+    storedFullScreen = !storedFullScreen;
+    setFullScreen(storedFullScreen);
   }
+  if (UiSystem* ui = engine.system<UiSystem>(); ui && ui->quitRequested()) quit = true;
   if (options.liveInput) input->sendAxes();
   if (UiSystem* ui = engine.system<UiSystem>())
     ui->screen = UiScreen::WithAspect(box.viewWidth / kReferenceHeight);
@@ -338,6 +356,7 @@ bool DesktopRun::step() {
   drawMs += Ms(Clock::now() - drawStart);
   const double workMs = Ms(Clock::now() - frameStart);
   work.push_back(workMs);
+  if (!options.frameLog.empty()) frameScenes.push_back(engine.activeSceneName());
   if (frame % 30 == 0 && frame > 0) {
     double sum = 0;
     std::size_t n = std::min<std::size_t>(30, work.size());
@@ -426,8 +445,10 @@ int DesktopRun::finish(DesktopReport* reportOut) {
   report.peakMemoryMb = PeakMemoryMb();
   if (!options.frameLog.empty()) {
     std::ostringstream csv;
-    csv << "frame,work_ms\n";
-    for (std::size_t i = 0; i < work.size(); ++i) csv << i << ',' << work[i] << '\n';
+    // The scene column shows where a load lands: the frames from a press to the new scene.
+    csv << "frame,work_ms,scene\n";
+    for (std::size_t i = 0; i < work.size(); ++i)
+      csv << i << ',' << work[i] << ',' << (i < frameScenes.size() ? frameScenes[i] : "") << '\n';
     if (!WriteFileAtomically(options.frameLog, csv.str()))
       Log::warn("desktop", "cannot write " + options.frameLog);
   }

@@ -8,6 +8,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiGeometry.h"
 #include "platform/ui/Widgets.h"
 
 namespace aloft {
@@ -125,12 +128,14 @@ void SdlInput::pointerUp(long id, const CameraView& view) {
   updatePrimaryTouch(view);
 }
 
-void SdlInput::press(KeyBinding& binding, int source) {
-  if (heldButtons_.count(source) || !binding.find) return;
+bool SdlInput::press(KeyBinding& binding, int source) {
+  if (heldButtons_.count(source)) return true;
+  if (!binding.find) return false;
   GameObject* o = binding.find(engine_);
-  if (!o || !o->isShown()) return;
+  if (!o || !o->isShown()) return false;
   heldButtons_[source] = o;
   engine_.input().queuePointerDown(*o);
+  return true;
 }
 
 void SdlInput::release(int source) {
@@ -163,6 +168,21 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
         pointerUp(kMousePointer, view);
       break;
+    case SDL_MOUSEWHEEL: {
+      // The wheel scrolls the list under the mouse.
+      const Vec2 at =
+          box.toReference({static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)});
+      float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      for (GameObject* o = layout.hit(at); o; o = o->parent())
+        if (auto* s = o->getComponent<ScrollRect>(); s && s->enabled() && s->content.get()) {
+          const UiElement* view = layout.find(*o);
+          const float w = LocalRectOf(*o).size().x;
+          s->wheel(notches, view && w > 0 ? (view->max.x - view->min.x) / w : 1);
+          break;
+        }
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -269,11 +289,9 @@ bool SdlInput::handle(const SDL_Event& e, const Letterbox& box, const FrameLayou
         default:
           break;
       }
+      // The first binding of the button that finds something to press takes it.
       for (auto& b : bindings_)
-        if (b.gamepadButton == e.cbutton.button) {
-          press(b, source);
-          break;
-        }
+        if (b.gamepadButton == e.cbutton.button && press(b, source)) break;
       break;
     }
     default:
@@ -317,7 +335,12 @@ void SdlInput::drawOverlay(DrawList& list, const FrameLayout& layout,
     if (d.length() > kJoystickRadius) d = d.normalized() * kJoystickRadius;
     p.circle(ptr.origin + d, 34, {1, 1, 1, 0.7f});
   }
+  // The player may turn the key labels off in the settings ("showKeyLabels" 0).
+  Settings& settings = engine_.settings();
+  const bool labelsShown =
+      !settings.hasKey("showKeyLabels") || settings.getInt("showKeyLabels") != 0;
   for (auto& b : bindings_) {
+    if (!labelsShown) break;
     if (b.label.empty() || !b.find) continue;
     GameObject* o = b.find(engine_);
     if (!o || !o->isShown()) continue;

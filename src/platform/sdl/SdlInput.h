@@ -52,7 +52,8 @@ class SdlInput {
   void pointerDown(long id, Vec2 ref, const FrameLayout& layout, const CameraView& view);
   void pointerMove(long id, Vec2 ref, const CameraView& view);
   void pointerUp(long id, const CameraView& view);
-  void press(KeyBinding& binding, int source);
+  // False when the binding finds nothing to press now.
+  bool press(KeyBinding& binding, int source);
   void release(int source);
   void updatePrimaryTouch(const CameraView& view);
 

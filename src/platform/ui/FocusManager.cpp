@@ -89,10 +89,22 @@ void FocusManager::navigate(UiNavigation move, const FrameLayout& layout) {
   for (const UiElement* e : all)
     if (e->object.get() == current) from = e;
   if (!from) {
-    // The first move lands on the chosen first control, else the upper-left one.
+    // The first move lands on the chosen first control, else the one nearest to where the
+    // focus last was, else the upper-left one.
     const UiElement* pick = nullptr;
     for (const UiElement* e : all)
       if (e->object.get() == firstSelected.get()) pick = e;
+    if (!pick && haveLast_) {
+      float best = std::numeric_limits<float>::max();
+      for (const UiElement* e : all) {
+        if (!Visible(*e)) continue;
+        const float d = Distance(BoxOf(*e).centre(), lastCentre_);
+        if (d < best) {
+          best = d;
+          pick = e;
+        }
+      }
+    }
     if (!pick) {
       for (const UiElement* e : all) {
         if (!Visible(*e)) continue;
@@ -103,6 +115,7 @@ void FocusManager::navigate(UiNavigation move, const FrameLayout& layout) {
     }
     if (!pick) pick = all.front();
     focused = pick->object.get();
+    remember(*pick);
     reveal(*pick, layout);
     return;
   }
@@ -142,7 +155,39 @@ void FocusManager::navigate(UiNavigation move, const FrameLayout& layout) {
   }
   if (!best) return;
   focused = best->object.get();
+  remember(*best);
   reveal(*best, layout);
+}
+
+void FocusManager::remember(const UiElement& e) {
+  lastCentre_ = BoxOf(e).centre();
+  haveLast_ = true;
+}
+
+void FocusManager::focus(GameObject* object) {
+  focused = object;
+  rememberFocused_ = false;
+  if (!object) return;
+  UiSystem* ui = engine().system<UiSystem>();
+  const UiElement* e = ui ? ui->layout().find(*object) : nullptr;
+  if (e)
+    remember(*e);
+  else
+    rememberFocused_ = true;
+}
+
+void FocusManager::lateUpdate() {
+  if (!rememberFocused_) return;
+  GameObject* f = focused.get();
+  if (!f) {
+    rememberFocused_ = false;
+    return;
+  }
+  if (UiSystem* ui = engine().system<UiSystem>())
+    if (const UiElement* e = ui->layout().find(*f)) {
+      remember(*e);
+      rememberFocused_ = false;
+    }
 }
 
 void FocusManager::navigateNow(UiNavigation move) {
@@ -164,7 +209,7 @@ void FocusManager::pointerPressed(GameObject& object) {
   outlineVisible = false;
   for (GameObject* o = &object; o; o = o->parent())
     if (isSelectable(*o)) {
-      focused = o;
+      focus(o);
       return;
     }
 }

@@ -40,11 +40,22 @@ class FocusManager : public Component {
   bool isSelectable(const GameObject& object) const;
   // A touch pressed `object`: it takes the focus quietly.
   void pointerPressed(GameObject& object);
+  // A panel giving the focus to one of its controls (or handing it back when it goes).
+  void focus(GameObject* object);
+  // A control given the focus before it was first laid out (a panel easing in) is remembered
+  // where it is drawn, so that a move after it went starts there.
+  void lateUpdate() override;
 
  private:
   void navigateNow(UiNavigation move);
   std::vector<const UiElement*> candidates(const FrameLayout& layout) const;
   void reveal(const UiElement& element, const FrameLayout& layout);
+  void remember(const UiElement& element);
+  // Where the focused control last stood: a move after it went (its panel closed, it hid)
+  // lands on the control nearest to that spot.
+  Vec2 lastCentre_;
+  bool haveLast_ = false;
+  bool rememberFocused_ = false;
 };
 
 }  // namespace aloft

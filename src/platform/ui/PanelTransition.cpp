@@ -7,18 +7,35 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/FocusManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace aloft {
 
 namespace {
-std::vector<PanelTransition*>& Running() {
-  static std::vector<PanelTransition*> list;
+// Panels easing in now, of every engine (tests run several); a gone panel reads as empty.
+std::vector<Ref<PanelTransition>>& Running() {
+  static std::vector<Ref<PanelTransition>> list;
   return list;
 }
-void Forget(PanelTransition* t) { std::erase(Running(), t); }
+void Forget(PanelTransition* t) {
+  std::erase_if(Running(), [t](const Ref<PanelTransition>& r) { return !r || r.get() == t; });
+}
+}  // namespace
+
+namespace {
+FocusManager* Focus(Engine& engine) {
+  UiSystem* ui = engine.system<UiSystem>();
+  return ui ? ui->focusManager() : nullptr;
+}
 }  // namespace
 
 void PanelTransition::onShown() {
+  if (firstSelected)
+    if (FocusManager* fm = Focus(engine())) {
+      focusBefore_ = fm->focused.get();
+      fm->focus(firstSelected.get());
+    }
   Transform& t = gameObject().transform();
   if (!haveRest_) {
     restScale_ = t.localScale;
@@ -27,12 +44,21 @@ void PanelTransition::onShown() {
   elapsed = 0;
   if (seconds <= 0) return finish();
   running = true;
-  if (std::find(Running().begin(), Running().end(), this) == Running().end())
-    Running().push_back(this);
+  Forget(this);
+  Running().emplace_back(this);
   t.localScale = restScale_ * fromScale;
 }
 
-void PanelTransition::onHidden() { finish(); }
+void PanelTransition::onHidden() {
+  finish();
+  if (!firstSelected) return;
+  FocusManager* fm = Focus(engine());
+  GameObject* now = fm ? fm->focused.get() : nullptr;
+  // Only a focus still on this panel goes back: one moved elsewhere meanwhile stays.
+  if (fm && (!now || now == &gameObject() || now->isDescendantOf(gameObject())))
+    fm->focus(focusBefore_.get());
+  focusBefore_.reset();
+}
 void PanelTransition::onDestroyed() { Forget(this); }
 
 void PanelTransition::update() {
@@ -53,8 +79,9 @@ void PanelTransition::finish() {
 
 bool PanelTransition::AnyRunning() {
   Engine* current = Engine::current();
-  for (PanelTransition* t : Running())
-    if (&t->engine() == current && t->running && t->gameObject().isShown()) return true;
+  for (const Ref<PanelTransition>& r : Running())
+    if (PanelTransition* t = r.get())
+      if (&t->engine() == current && t->running && t->gameObject().isShown()) return true;
   return false;
 }
 
@@ -67,4 +94,5 @@ ALOFT_REFLECT(PanelTransition) {
   ALOFT_MEMBER(fromScale);
   ALOFT_MEMBER(elapsed);
   ALOFT_MEMBER(running);
+  ALOFT_MEMBER(firstSelected);
 }

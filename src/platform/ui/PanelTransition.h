@@ -1,10 +1,14 @@
 #pragma once
 // A panel that eases in when it is shown: it grows from `fromScale` to its own scale over
 // `seconds` of real time. While any panel is easing in, taps and key presses on buttons do
-// nothing, so a player cannot press through a panel still arriving.
+// nothing, so a player cannot press through a panel still arriving. A panel with a
+// `firstSelected` control gives it the keys' focus when it shows, and gives the focus back to
+// the control that had it when it hides.
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace aloft {
 
@@ -16,6 +20,7 @@ class PanelTransition : public Component {
   float fromScale = 0.92f;
   float elapsed = 0;
   bool running = false;
+  Ref<GameObject> firstSelected;
 
   void onShown() override;
   void onHidden() override;
@@ -27,6 +32,7 @@ class PanelTransition : public Component {
 
  private:
   void finish();
+  Ref<GameObject> focusBefore_;
   Vec3 restScale_{1, 1, 1};
   bool haveRest_ = false;
 };

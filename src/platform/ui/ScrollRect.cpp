@@ -317,6 +317,28 @@ void ScrollRect::afterLayout() {
   if (!dragging && !snapping_) syncFields();
 }
 
+void ScrollRect::wheel(float notches, float pixelsPerUnit) {
+  if (!content.get() || notches == 0) return;
+  const int axis = scrollAxis();
+  if (snap) {
+    goToPage(page() + (notches > 0 ? -1 : 1));
+    return;
+  }
+  constexpr float kPixelsPerNotch = 80;
+  const Range r = range();
+  const float extent = Get(r.max, axis) - Get(r.min, axis);
+  const float units = kPixelsPerNotch / (pixelsPerUnit > 0 ? pixelsPerUnit : 1);
+  const float off = std::clamp(offset(axis, contentPosition(), r) - notches * units, 0.0f,
+                               std::max(0.0f, extent));
+  Vec2 p = contentPosition();
+  if (axis == 0)
+    p.x = positionAt(0, off, r);
+  else
+    p.y = positionAt(1, off, r);
+  velocity = {};
+  setContentPosition(p);
+}
+
 }  // namespace aloft
 
 using aloft::ScrollRect;

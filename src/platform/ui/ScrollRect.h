@@ -60,6 +60,9 @@ class ScrollRect : public UiLayoutPart {
   void goToPage(int page);
   void nextPage() { goToPage(page() + 1); }
   void previousPage() { goToPage(page() - 1); }
+  // A mouse wheel turned by `notches` (positive: up, away from the player) over the view:
+  // scrolls a notch's worth of reference pixels, or a page when it snaps.
+  void wheel(float notches, float pixelsPerUnit);
   // Scrolls so that `box` (screen pixels) is inside the viewport `viewport`.
   void scrollToShow(const UiBox& box, const UiBox& viewport, float pixelsPerUnit);
 

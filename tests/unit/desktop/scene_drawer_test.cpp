@@ -6,6 +6,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/ui/Widgets.h"
 #include "support/AssetsFixture.h"
 
@@ -166,3 +167,43 @@ TEST_F(SceneDrawerTest, PressedButtonsDrawDarkerAndLower) {
 }
 
 }  // namespace
+
+// A hero preview: a figure inside a canvas stands in its box, as tall as the box allows, and
+// faces as the object's scale says.
+TEST_F(SceneDrawerTest, AFigureInACanvasStandsInItsBox) {
+  fx.write("skeletons/hero.json", R"({
+    "bones": [{"name": "root"},
+              {"name": "torso", "parent": "root", "rotation": 90, "length": 0.4},
+              {"name": "arm", "parent": "torso", "x": 0.4, "rotation": 0, "length": 0.25}],
+    "slots": [{"name": "body", "bone": "torso", "shape": "limb", "color": "outfit", "width": 0.2},
+              {"name": "arm", "bone": "arm", "shape": "limb", "color": "outfit", "width": 0.1}],
+    "palette": {"outfit": [1, 0, 0]}})");
+  GameObject& canvas = engine.createObject("Canvas");
+  canvas.addComponent<Canvas>();
+  auto bounds = [&](float facing) {
+    list.clear();
+    GameObject& box = ui("preview", canvas, {-300, 0}, {200, 340});
+    box.transform().localScale = {facing, 1, 1};
+    box.addComponent<SkeletonAnimation>().skeleton = "hero";
+    BuildFrame(engine, view, list, layout);
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& b : list.batches())
+      for (const auto& v : b.vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+      }
+    engine.destroy(box);
+    engine.runFrame(1.0 / 60.0);
+    return std::pair{lo, hi};
+  };
+  const auto [lo, hi] = bounds(1);
+  // The box spans x 240..440 and y 190..530 on the screen; the figure's root is its centre.
+  EXPECT_GE(lo.x, 240);
+  EXPECT_LE(hi.x, 440);
+  EXPECT_GE(lo.y, 190);
+  EXPECT_LE(hi.y, 360 + 30);   // it stands up from the root (a limb's rounded end below it)
+  EXPECT_LT(lo.y, 360 - 100);  // and reaches well up the box
+  const auto [mlo, mhi] = bounds(-1);
+  EXPECT_NEAR(mlo.x - 340, 340 - hi.x, 1.0f);  // mirrored about the box's middle
+  EXPECT_NEAR(mhi.x - 340, 340 - lo.x, 1.0f);
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/sim/BalanceCommand.h"
+#include "apps/sim/BalanceHeatMap.h"
 #include "apps/sim/FightPool.h"
 #include "apps/sim/HeadlessFight.h"
 #include "apps/sim/SimApp.h"
@@ -141,8 +142,9 @@ TEST(BalanceCommand, WritesTheTableTheRowsAndTheHeatMap) {
   aloft::RgbImage image;
   std::string error;
   ASSERT_TRUE(aloft::DecodePng({png.begin(), png.end()}, image, error)) << error;
-  EXPECT_EQ(image.width, 2 * 24);
-  EXPECT_EQ(image.height, 2 * 24);
+  const auto layout = aloft::sim::HeatMapLayoutFor(2);
+  EXPECT_GE(image.width, layout.gridLeft + 2 * aloft::sim::kHeatCell);
+  EXPECT_EQ(image.height, layout.gridTop + 2 * aloft::sim::kHeatCell + 4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/ui/DropDown.h"
 #include "platform/ui/FocusManager.h"
+#include "platform/ui/PanelTransition.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Widgets.h"
 #include "unit/platform/engine_test_components.h"
@@ -149,3 +150,50 @@ TEST_F(ScrollFocusTest, AFocusedControlInsideAScrollViewIsScrolledIntoView) {
 }
 
 }  // namespace
+
+// A panel over the grid: its controls alone take the focus while it is shown, it gives its first
+// control the focus and hands the focus back when it hides; a focused control that goes leaves
+// the next move on the control nearest to it.
+TEST_F(FocusTest, APanelOverControlsTakesTheFocusAndGivesItBack) {
+  focus->focused = grid[1][1];
+  GameObject& panel = node("panel", *canvas, {400, 300}, {0.5f, 0.5f}, {0, 0});
+  panel.setActive(false);
+  panel.addComponent<Image>().raycastTarget = true;  // it covers the grid
+  GameObject& ok = node("ok", panel, {100, 60}, {0.5f, 0.5f}, {-60, 0});
+  GameObject& no = node("no", panel, {100, 60}, {0.5f, 0.5f}, {60, 0});
+  ok.addComponent<Button>();
+  no.addComponent<Button>();
+  panel.addComponent<PanelTransition>().firstSelected = &ok;
+  panel.setActive(true);
+  frames(20);  // past the easing in
+  EXPECT_EQ(focus->focused.get(), &ok);
+  EXPECT_EQ(press(UiNavigation::Right), &no);
+  EXPECT_EQ(press(UiNavigation::Down), &no);  // the grid under the panel cannot be reached
+  focus->focused = &ok;
+  panel.setActive(false);
+  frames();
+  EXPECT_EQ(focus->focused.get(), grid[1][1]);
+  // The focused control hides: the next move lands on the nearest one.
+  focus->focused = grid[0][1];
+  EXPECT_EQ(press(UiNavigation::Right), grid[0][2]);
+  grid[0][2]->setActive(false);
+  frames();
+  EXPECT_EQ(press(UiNavigation::Left), grid[1][2]);
+}
+
+// While a panel eases in, neither a tap nor Enter presses a button.
+TEST_F(FocusTest, APanelEasingInTakesNoPresses) {
+  GameObject& panel = node("panel", *canvas, {400, 300}, {0.5f, 0.5f}, {0, 0});
+  panel.setActive(false);
+  panel.addComponent<PanelTransition>().seconds = 0.5f;
+  panel.setActive(true);
+  focus->focused = grid[0][0];
+  press(UiNavigation::Submit);
+  auto* b = grid[2][2]->getComponent<Button>();
+  b->onPointerDown();
+  b->onPointerUp();
+  EXPECT_EQ(probe->calls, 0);
+  frames(40);
+  press(UiNavigation::Submit);
+  EXPECT_EQ(probe->calls, 1);
+}
