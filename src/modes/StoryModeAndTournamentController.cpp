@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "achievements/AchievmentsManager.h"
+#include "economy/Wallet.h"
 #include "menu/Character_info.h"
 #include "menu/Roster.h"
 #include "modes/MenuHooks.h"
@@ -434,8 +435,8 @@ void StoryModeAndTournamentController::tournametRewardPenalOff() {
   GameManager* game = GameManager::instance.get();
   Show(TournamentWinPanal, false);
   if (!game) return;
-  game->CoinCount_M += game->LocalCoinReward;
-  game->GemCount_M += game->LocalGemReward;
+  game->CoinCount_M = SaturatingAdd(game->CoinCount_M, game->LocalCoinReward);
+  game->GemCount_M = SaturatingAdd(game->GemCount_M, game->LocalGemReward);
   menuhooks::RefreshWalletTexts();
   game->LocalSaveData();
   ForgetUnclaimedTournamentReward();
