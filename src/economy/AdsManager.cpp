@@ -367,6 +367,8 @@ void AdsManager::GiveReward() {
       Show(t->TournamentWinPanal, false);
     }
     g.LocalSaveData();
+    if (StoryModeAndTournamentController* t = StoryModeAndTournamentController::Instance.get())
+      t->ForgetUnclaimedTournamentReward();
     CoinBurst();
     GemBurst();
     RefreshWalletCounters();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "achievements/AchievmentsManager.h"
+#include "economy/Wallet.h"
 #include "menu/Character_info.h"
 #include "menu/Roster.h"
 #include "modes/MenuHooks.h"
@@ -23,6 +24,10 @@ namespace {
 
 constexpr const char* kMapPositionKey = "ScrollRect";
 constexpr const char* kStageKey = "TournamentState";
+// A won final's reward until it is claimed: the run's stage is already back at 0 by then, so
+// without these a game closed on the win panel would lose the reward.
+constexpr const char* kUnclaimedCoinsKey = "TournamentRewardCoins";
+constexpr const char* kUnclaimedGemsKey = "TournamentRewardGems";
 constexpr float kReturnDelay = 0.3f;
 constexpr std::size_t kLockPanelChild = 22;
 constexpr std::size_t kLockPanels = 6;  // entries 1-4: pages 1-4; entry 5: after the last page
@@ -368,7 +373,18 @@ void StoryModeAndTournamentController::TournamentInitialization() {
   GameManager* game = GameManager::instance.get();
   if (!game) return;
   const int stage = game->TournamentState;
-  if (stage == 0) return;
+  aloft::Settings& settings = engine().settings();
+  if (stage == 0) {
+    if (settings.hasKey(kUnclaimedCoinsKey) || settings.hasKey(kUnclaimedGemsKey)) {
+      // The last run's final was won but its reward never claimed: offer it again.
+      game->LocalCoinReward = std::max(0, settings.getInt(kUnclaimedCoinsKey, 0));
+      game->LocalGemReward = std::max(0, settings.getInt(kUnclaimedGemsKey, 0));
+      Show(TournamentWinPanal, true);
+      SetText(TournamentRewardCoin, std::to_string(game->LocalCoinReward));
+      SetText(TournamentRewardGem, std::to_string(game->LocalGemReward));
+    }
+    return;
+  }
   if (stage < bracket::kFirstStage || stage > bracket::kEndedStage) {
     aloft::Log::warn("tournament", "stage " + std::to_string(stage) +
                                        " is not a stage of a run; the tournament starts over");
@@ -393,6 +409,8 @@ void StoryModeAndTournamentController::TournamentInitialization() {
       Show(GameWin_text_image, true);
       SetText(TournamentRewardCoin, std::to_string(game->LocalCoinReward));
       SetText(TournamentRewardGem, std::to_string(game->LocalGemReward));
+      settings.setInt(kUnclaimedCoinsKey, game->LocalCoinReward);
+      settings.setInt(kUnclaimedGemsKey, game->LocalGemReward);
       AdvanceAchievement(kTournamentWinsAchievement);
     }
     game->TournamentState = 0;
@@ -417,11 +435,18 @@ void StoryModeAndTournamentController::tournametRewardPenalOff() {
   GameManager* game = GameManager::instance.get();
   Show(TournamentWinPanal, false);
   if (!game) return;
-  game->CoinCount_M += game->LocalCoinReward;
-  game->GemCount_M += game->LocalGemReward;
+  game->CoinCount_M = SaturatingAdd(game->CoinCount_M, game->LocalCoinReward);
+  game->GemCount_M = SaturatingAdd(game->GemCount_M, game->LocalGemReward);
   menuhooks::RefreshWalletTexts();
   game->LocalSaveData();
+  ForgetUnclaimedTournamentReward();
   menuhooks::PlayCoinAndGemBursts();
+}
+
+// Called once the reward is in the saved wallet (claimed, or tripled by a video).
+void StoryModeAndTournamentController::ForgetUnclaimedTournamentReward() {
+  engine().settings().deleteKey(kUnclaimedCoinsKey);
+  engine().settings().deleteKey(kUnclaimedGemsKey);
 }
 
 void StoryModeAndTournamentController::RestartingTheTournament() {
@@ -482,6 +507,7 @@ ALOFT_REFLECT(StoryModeAndTournamentController) {
   ALOFT_MEMBER(ChoosingThePlayer);
   ALOFT_MEMBER(TournamentInitialization);
   ALOFT_MEMBER(tournametRewardPenalOff);
+  ALOFT_MEMBER(ForgetUnclaimedTournamentReward);
   ALOFT_MEMBER(RestartingTheTournament);
   ALOFT_MEMBER(ak);
   ALOFT_MEMBER(tournament);

@@ -63,6 +63,7 @@ class StoryModeAndTournamentController : public aloft::Component {
   void ChoosingThePlayer();
   void TournamentInitialization();
   void tournametRewardPenalOff();
+  void ForgetUnclaimedTournamentReward();
   void RestartingTheTournament();
   void ak();
   void tournament();

@@ -108,6 +108,12 @@ std::vector<KeyBinding> FightKeyBindings() {
     return static_cast<GameObject*>(nullptr);
   };
   keys.push_back(pause);
+  KeyBinding hitBoxes;
+  hitBoxes.key = "F1";
+  hitBoxes.label = "F1";
+  hitBoxes.action = "hit boxes (practice)";
+  hitBoxes.find = [](Engine& e) { return FindButtonCalling(e, {"ToggleOverlay"}); };
+  keys.push_back(hitBoxes);
   // In the menus the gamepad's B goes back, as Escape does (in a fight B is the shield, found
   // first).
   KeyBinding back;

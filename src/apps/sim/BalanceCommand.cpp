@@ -23,7 +23,7 @@ struct Tally {
   double knockoutSeconds = 0;
 };
 
-std::string CsvRow(const FightSpec& s, const nlohmann::json& j) {
+std::string CsvRow(const FightPlan& s, const nlohmann::json& j) {
   std::ostringstream row;
   row << s.hero << ',' << s.opponent << ',' << s.arena << ',' << s.difficulty << ',' << s.bot << ','
       << s.seed << ',';
@@ -77,21 +77,21 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
   const auto difficulties = balance.difficulties.empty() ? kDifficulties : balance.difficulties;
   const auto bots = balance.bots.empty() ? PlayerBot::Styles() : balance.bots;
 
-  std::vector<FightSpec> specs;
+  std::vector<FightPlan> plans;
   for (int hero : heroes)
     for (int opponent : heroes)
       for (const auto& difficulty : difficulties)
         for (const auto& bot : bots)
           for (int r = 0; r < balance.repeats; ++r) {
-            FightSpec s;
+            FightPlan s;
             s.hero = hero;
             s.opponent = opponent;
-            s.arena = static_cast<int>(specs.size() % kArenaCount);
+            s.arena = static_cast<int>(plans.size() % kArenaCount);
             s.difficulty = difficulty;
             s.bot = bot;
-            s.seed = options.seed + specs.size();
+            s.seed = options.seed + plans.size();
             s.maxSeconds = balance.maxSeconds;
-            specs.push_back(s);
+            plans.push_back(s);
           }
 
   SessionOptions base = options;
@@ -100,7 +100,7 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
   pool.jobs = balance.jobs > 0 ? balance.jobs : CoreCount();
   ProgressLine progress("balance");
   pool.progress = [&](std::size_t done, std::size_t total) { progress.update(done, total); };
-  const auto results = RunFightPool(specs, base, pool);
+  const auto results = RunFightPool(plans, base, pool);
   const double wall = progress.elapsedSeconds();
 
   std::map<std::pair<int, std::string>, Tally> byHeroDifficulty;
@@ -109,8 +109,8 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
       "hero,opponent,arena,difficulty,bot,seed,winner,ended,fight_seconds,player_health,"
       "enemy_health,damage_strikes,damage_stars,damage_techniques,damage_beams,state_hash\n";
   double fightSeconds = 0, cpu = 0, frameCpu = 0;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const FightSpec& s = specs[i];
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    const FightPlan& s = plans[i];
     const nlohmann::json& j = results[i];
     csv += CsvRow(s, j) + "\n";
     for (Tally* t : {&byHeroDifficulty[{s.hero, s.difficulty}], &byPairing[{s.hero, s.opponent}]}) {
@@ -157,11 +157,11 @@ int RunBalanceCommand(const BalanceOptions& balance, const SessionOptions& optio
     }
     table << "\n";
   }
-  std::snprintf(cell, sizeof cell, "\n%zu fights", specs.size());
+  std::snprintf(cell, sizeof cell, "\n%zu fights", plans.size());
   table << cell;
   std::snprintf(cell, sizeof cell, " in %.1f s on %d workers", wall, pool.jobs);
   table << cell;
-  std::snprintf(cell, sizeof cell, " (%.1f fights/s, ", wall > 0 ? specs.size() / wall : 0.0);
+  std::snprintf(cell, sizeof cell, " (%.1f fights/s, ", wall > 0 ? plans.size() / wall : 0.0);
   table << cell;
   std::snprintf(cell, sizeof cell, "%.0fx real time per core; ", cpu > 0 ? fightSeconds / cpu : 0);
   table << cell;

@@ -15,14 +15,14 @@ namespace aloft::sim {
 
 // --hero, --opponent, --arena, --mode, --difficulty, --bot, --seed-less: the seed is the
 // runner's own --seed. `lengthOption` names the length flag ("--max-seconds" or "--seconds").
-void AddFightSpecOptions(CLI::App& app, FightSpec& spec, const std::string& lengthOption);
+void AddFightPlanOptions(CLI::App& app, FightPlan& plan, const std::string& lengthOption);
 
-// Empty when the spec can be fought; otherwise the refusal ("--hero 41: the roster has no
+// Empty when the plan can be fought; otherwise the refusal ("--hero 41: the roster has no
 // hero 41; ...", "--max-seconds -1: a fight cannot last less than 0 seconds").
-std::string RefuseFightSpec(const FightSpec& spec, const SessionOptions& options,
+std::string RefuseFightPlan(const FightPlan& plan, const SessionOptions& options,
                             const std::string& lengthOption);
 
 // Runs the fight and prints its result; 0, or 2 with the refusal on stderr.
-int RunFightCommand(FightSpec spec, const SessionOptions& options, const std::string& lengthOption);
+int RunFightCommand(FightPlan plan, const SessionOptions& options, const std::string& lengthOption);
 
 }  // namespace aloft::sim

@@ -76,8 +76,8 @@ bool ReadLine(int fd, std::string& buffer, std::string& line) {
   }
 }
 
-nlohmann::json FightJson(const FightSpec& spec, const FightResult& r) {
-  nlohmann::json j = FightResultJson(spec, r);
+nlohmann::json FightJson(const FightPlan& plan, const FightResult& r) {
+  nlohmann::json j = FightResultJson(plan, r);
   j["watch"] = {{"nan", r.watch.nan},
                 {"out_of_arena", r.watch.outOfArena},
                 {"stalled", r.watch.stalled},
@@ -123,7 +123,7 @@ void RestoreFolder(const FreshDataDir& folder, const FolderFiles& files) {
 // One fight in a copy of the worker's prepared session (a child process), so the content is
 // read once per worker and every fight still starts from the same untouched state.
 nlohmann::json FightInCopy(GameSession& prepared, const FreshDataDir& dataDir,
-                           const FolderFiles& preparedFiles, const FightSpec& spec, bool watch) {
+                           const FolderFiles& preparedFiles, const FightPlan& plan, bool watch) {
   int result[2];
   if (::pipe(result) != 0) return Crash("cannot make a pipe for the fight");
   std::fflush(nullptr);
@@ -137,7 +137,7 @@ nlohmann::json FightInCopy(GameSession& prepared, const FreshDataDir& dataDir,
     ::close(result[0]);
     nlohmann::json j;
     try {
-      j = FightJson(spec, FightInSession(prepared, spec, watch));
+      j = FightJson(plan, FightInSession(prepared, plan, watch));
     } catch (const std::exception& e) {
       j = Crash(std::string("exception: ") + e.what());
     }
@@ -159,7 +159,7 @@ nlohmann::json FightInCopy(GameSession& prepared, const FreshDataDir& dataDir,
 }
 
 // The worker: reads fight numbers, one a line, and answers each with its result on one line.
-[[noreturn]] void WorkerMain(int in, int out, int worker, const std::vector<FightSpec>& specs,
+[[noreturn]] void WorkerMain(int in, int out, int worker, const std::vector<FightPlan>& plans,
                              const SessionOptions& base, const PoolOptions& options) {
   {
     std::string buffer, line;
@@ -179,10 +179,10 @@ nlohmann::json FightInCopy(GameSession& prepared, const FreshDataDir& dataDir,
       const double cpuBefore = CpuSeconds();
       nlohmann::json j;
       if (prepared) {
-        j = FightInCopy(*prepared, preparedData, preparedFiles, specs[index], options.watch);
+        j = FightInCopy(*prepared, preparedData, preparedFiles, plans[index], options.watch);
       } else {
         try {
-          j = FightJson(specs[index], RunHeadlessFight(specs[index], base, options.watch));
+          j = FightJson(plans[index], RunHeadlessFight(plans[index], base, options.watch));
         } catch (const std::exception& e) {
           j = Crash(std::string("exception: ") + e.what());
         }
@@ -213,7 +213,7 @@ struct Worker {
 };
 
 bool StartWorker(Worker& w, int number, const std::vector<Worker>& others,
-                 const std::vector<FightSpec>& specs, const SessionOptions& base,
+                 const std::vector<FightPlan>& plans, const SessionOptions& base,
                  const PoolOptions& options) {
   int down[2], up[2];
   if (::pipe(down) != 0) return false;
@@ -232,7 +232,7 @@ bool StartWorker(Worker& w, int number, const std::vector<Worker>& others,
     for (const Worker& o : others)
       for (int fd : {o.toWorker, o.fromWorker})
         if (fd >= 0) ::close(fd);
-    WorkerMain(down[0], up[1], number, specs, base, options);
+    WorkerMain(down[0], up[1], number, plans, base, options);
   }
   ::close(down[0]);
   ::close(up[1]);
@@ -260,19 +260,19 @@ int CoreCount() {
   return n == 0 ? 1 : static_cast<int>(n);
 }
 
-std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
+std::vector<nlohmann::json> RunFightPool(const std::vector<FightPlan>& plans,
                                          const SessionOptions& base, const PoolOptions& options) {
-  std::vector<nlohmann::json> results(specs.size());
-  if (specs.empty()) return results;
+  std::vector<nlohmann::json> results(plans.size());
+  if (plans.empty()) return results;
   // A worker that dies must not take the parent with it through a broken pipe.
   std::signal(SIGPIPE, SIG_IGN);
-  const int jobs = std::max(1, std::min<int>(options.jobs, static_cast<int>(specs.size())));
+  const int jobs = std::max(1, std::min<int>(options.jobs, static_cast<int>(plans.size())));
   std::vector<Worker> workers(static_cast<std::size_t>(jobs));
   std::size_t next = 0, done = 0;
   int nextNumber = 0;
 
   auto assign = [&](Worker& w) {
-    if (next >= specs.size()) {
+    if (next >= plans.size()) {
       ::close(w.toWorker);  // no more work: the worker ends
       w.toWorker = -1;
       return;
@@ -284,7 +284,7 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
     ++next;
   };
   for (auto& w : workers) {
-    if (!StartWorker(w, nextNumber++, workers, specs, base, options))
+    if (!StartWorker(w, nextNumber++, workers, plans, base, options))
       throw std::runtime_error("cannot start a fight worker");
     assign(w);
   }
@@ -313,7 +313,7 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
         results[index] = std::move(j);
         w.inFlight = -1;
         ++done;
-        if (options.progress) options.progress(done, specs.size());
+        if (options.progress) options.progress(done, plans.size());
         assign(w);
         continue;
       }
@@ -328,9 +328,9 @@ std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
         results[static_cast<std::size_t>(w.inFlight)] = {
             {"crashed", true}, {"why", why}, {"index", w.inFlight}, {"worker", w.number}};
         ++done;
-        if (options.progress) options.progress(done, specs.size());
-        if (next < specs.size()) {
-          if (!StartWorker(w, nextNumber++, workers, specs, base, options))
+        if (options.progress) options.progress(done, plans.size());
+        if (next < plans.size()) {
+          if (!StartWorker(w, nextNumber++, workers, plans, base, options))
             throw std::runtime_error("cannot start a fight worker");
           ++alive;
           assign(w);

@@ -1,6 +1,6 @@
 #pragma once
 // Many headless fights at once, one worker process per core. Each fight gets a fresh engine in
-// its worker, so fights share nothing and each depends only on its spec. The game keeps its
+// its worker, so fights share nothing and each depends only on its plan. The game keeps its
 // live singletons (the match manager, the game state) in process-wide statics, so a worker is
 // a process, not a thread: a fight that crashes takes down only its worker, is reported as a
 // crash, and a new worker carries on with the rest.
@@ -32,7 +32,7 @@ struct PoolOptions {
 // stalled, problem), "worker" (which worker ran it), "worker_fight" (its count in that worker),
 // "rss_kb" and "peak_rss_kb" (the worker's memory after the fight) and "cpu_seconds"; or
 // {"crashed": true, "why": ...} when its worker died running it.
-std::vector<nlohmann::json> RunFightPool(const std::vector<FightSpec>& specs,
+std::vector<nlohmann::json> RunFightPool(const std::vector<FightPlan>& plans,
                                          const SessionOptions& base, const PoolOptions& options);
 
 // The cores this machine offers (at least 1).

@@ -74,13 +74,13 @@ Fighters FindFighters(Engine& engine) {
   return f;
 }
 
-FightChoice ChoiceOf(const FightSpec& spec) {
+FightChoice ChoiceOf(const FightPlan& plan) {
   FightChoice c;
-  c.hero = spec.hero;
-  c.opponent = spec.opponent;
-  c.arena = spec.arena;
-  c.mode = spec.mode;
-  c.difficulty = spec.difficulty;
+  c.hero = plan.hero;
+  c.opponent = plan.opponent;
+  c.arena = plan.arena;
+  c.mode = plan.mode;
+  c.difficulty = plan.difficulty;
   return c;
 }
 
@@ -205,20 +205,20 @@ std::string StateHashText(std::uint64_t hash) {
   return text;
 }
 
-FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, bool watch) {
+FightResult RunHeadlessFight(const FightPlan& plan, const SessionOptions& base, bool watch) {
   SessionOptions options = base;
-  options.seed = spec.seed;
+  options.seed = plan.seed;
   FreshDataDir fresh;
   if (options.dataDir.empty()) options.dataDir = fresh.create();
   GameSession session(options);
   PrepareFightSession(session);
-  return FightInSession(session, spec, watch);
+  return FightInSession(session, plan, watch);
 }
 
 void PrepareFightSession(GameSession& session) { session.startFirstScene(); }
 
-bool BringUpFight(Engine& engine, const FightSpec& spec) {
-  FightSetup setup(ChoiceOf(spec));
+bool BringUpFight(Engine& engine, const FightPlan& plan) {
+  FightSetup setup(ChoiceOf(plan));
   for (int frame = 0; frame < kFramesToReachTheFight; ++frame) {
     if (!setup.done()) setup.step(engine);
     engine.runFrame(kFrameSeconds);
@@ -229,24 +229,24 @@ bool BringUpFight(Engine& engine, const FightSpec& spec) {
   return false;
 }
 
-FightResult FightInSession(GameSession& session, const FightSpec& spec, bool watch) {
+FightResult FightInSession(GameSession& session, const FightPlan& plan, bool watch) {
   Engine& engine = session.engine();
   // The seed is set here, not at the engine's making, so that a session made once and copied
   // for many fights (a worker's) plays each exactly as a session of its own would.
-  engine.setRandom(std::make_unique<RandomSource>(spec.seed));
+  engine.setRandom(std::make_unique<RandomSource>(plan.seed));
   CurrentDamageTally() = {};
   FightResult result;
   result.ended = "no fight";
   Fighters f;
-  if (BringUpFight(engine, spec)) f = FindFighters(engine);
+  if (BringUpFight(engine, plan)) f = FindFighters(engine);
   if (!f.player || !f.enemy) {
     ReadFinalState(engine, f, result);
     return result;
   }
 
   auto& bot = engine.createObject("Player bot").addComponent<PlayerBot>();
-  bot.style = spec.bot;
-  bot.seed = static_cast<int>(spec.seed & 0x7fffffff);
+  bot.style = plan.bot;
+  bot.seed = static_cast<int>(plan.seed & 0x7fffffff);
   const Ref<PlayerBot> botRef(&bot);
 
   Watcher watcher;
@@ -254,7 +254,7 @@ FightResult FightInSession(GameSession& session, const FightSpec& spec, bool wat
   // result shows what the last blow left.
   float healthBefore = f.playerHealth ? f.playerHealth->Current_health : 0;
   double takenBefore = TotalTaken(CurrentDamageTally().toPlayer);
-  const int maxFrames = static_cast<int>(std::ceil(spec.maxSeconds * kFramesPerSecond));
+  const int maxFrames = static_cast<int>(std::ceil(plan.maxSeconds * kFramesPerSecond));
   result.ended = "time limit";
   const double cpuBefore = ThreadCpuSeconds();
   while (result.frames < maxFrames) {
@@ -284,7 +284,7 @@ FightResult FightInSession(GameSession& session, const FightSpec& spec, bool wat
   return result;
 }
 
-nlohmann::json FightResultJson(const FightSpec& spec, const FightResult& r) {
+nlohmann::json FightResultJson(const FightPlan& plan, const FightResult& r) {
   auto bySource = [](const std::array<double, kDamageSourceCount>& amounts) {
     nlohmann::json j = nlohmann::json::object();
     for (int s = 0; s < kDamageSourceCount; ++s)
@@ -292,9 +292,9 @@ nlohmann::json FightResultJson(const FightSpec& spec, const FightResult& r) {
     return j;
   };
   nlohmann::json j;
-  j["fight"] = {{"hero", spec.hero}, {"opponent", spec.opponent},     {"arena", spec.arena},
-                {"mode", spec.mode}, {"difficulty", spec.difficulty}, {"bot", spec.bot},
-                {"seed", spec.seed}, {"max_seconds", spec.maxSeconds}};
+  j["fight"] = {{"hero", plan.hero}, {"opponent", plan.opponent},     {"arena", plan.arena},
+                {"mode", plan.mode}, {"difficulty", plan.difficulty}, {"bot", plan.bot},
+                {"seed", plan.seed}, {"max_seconds", plan.maxSeconds}};
   j["winner"] = r.winner;
   j["ended"] = r.ended;
   j["fight_seconds"] = r.fightSeconds;

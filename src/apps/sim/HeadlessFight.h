@@ -2,7 +2,7 @@
 // One whole fight without a window, as fast as the machine runs it: a fresh engine over its own
 // empty data folder, the fight chosen as the command line chooses it, the player bot on the
 // player's side, exact 1/60 s frames, until a knock-out or the time limit. Used by
-// `aloft-sim fight`, `balance` and `soak`; each fight depends only on its spec.
+// `aloft-sim fight`, `balance` and `soak`; each fight depends only on its plan.
 
 #include <cstdint>
 #include <map>
@@ -15,7 +15,7 @@
 
 namespace aloft::sim {
 
-struct FightSpec {
+struct FightPlan {
   int hero = 1, opponent = 2, arena = 0;
   std::string mode = "versus";
   std::string difficulty = "normal";
@@ -48,17 +48,17 @@ struct FightResult {
 
 // Runs the fight. `base` gives the content folder (its data folder is ignored unless set: a
 // fresh one is made and removed). Throws ContentError for bad content.
-FightResult RunHeadlessFight(const FightSpec& spec, const SessionOptions& base, bool watch = false);
+FightResult RunHeadlessFight(const FightPlan& plan, const SessionOptions& base, bool watch = false);
 
 // Starts the first scene (the menu, which makes the game state): what every fight begins from.
 void PrepareFightSession(GameSession& session);
-// Writes the spec's choice into the game state and runs frames until the fight scene has both
+// Writes the plan's choice into the game state and runs frames until the fight scene has both
 // fighters (false when it never does). The match's own opening is still to come.
-bool BringUpFight(Engine& engine, const FightSpec& spec);
+bool BringUpFight(Engine& engine, const FightPlan& plan);
 // The fight in a prepared session: brought up, then the player bot against the enemy.
-FightResult FightInSession(GameSession& session, const FightSpec& spec, bool watch = false);
+FightResult FightInSession(GameSession& session, const FightPlan& plan, bool watch = false);
 
-nlohmann::json FightResultJson(const FightSpec& spec, const FightResult& result);
+nlohmann::json FightResultJson(const FightPlan& plan, const FightResult& result);
 
 // The state hash as the result prints it.
 std::string StateHashText(std::uint64_t hash);

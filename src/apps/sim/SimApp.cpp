@@ -41,13 +41,13 @@ int RunSimCommandLine(int argc, char** argv) {
 
   auto* check = app.add_subcommand("check", "validate every content file and exit");
 
-  FightSpec fightSpec;
+  FightPlan fightSpec;
   auto* fight = app.add_subcommand("fight", "one headless fight with the player bot; JSON result");
-  AddFightSpecOptions(*fight, fightSpec, "--max-seconds");
-  FightSpec playSpec;
+  AddFightPlanOptions(*fight, fightSpec, "--max-seconds");
+  FightPlan playSpec;
   playSpec.maxSeconds = 5;
   auto* play = app.add_subcommand("play", "the headless game: a fight with the player bot");
-  AddFightSpecOptions(*play, playSpec, "--seconds");
+  AddFightPlanOptions(*play, playSpec, "--seconds");
   // `make play` hands the window's own flags (--mute, --fullscreen) to the headless game too:
   // they mean nothing here and are named, not refused.
   if (std::find(argv + 1, argv + argc, std::string_view("play")) != argv + argc) app.allow_extras();

@@ -34,11 +34,11 @@ constexpr bool kMemoryCheckable = true;
 
 // Fight `i` of the soak: the pairing runs fastest, so every pairing comes up before any
 // repeats; arenas, difficulties and styles move at their own pace on top of it.
-FightSpec SoakFight(std::size_t i, const std::vector<int>& heroes, double maxSeconds,
+FightPlan SoakFight(std::size_t i, const std::vector<int>& heroes, double maxSeconds,
                     std::uint64_t seed) {
   const std::size_t n = heroes.size(), pairs = n * n;
   const auto& styles = PlayerBot::Styles();
-  FightSpec s;
+  FightPlan s;
   s.hero = heroes[i % n];
   s.opponent = heroes[(i / n) % n];
   s.arena = static_cast<int>((i + i / pairs) % kArenaCount);
@@ -49,7 +49,7 @@ FightSpec SoakFight(std::size_t i, const std::vector<int>& heroes, double maxSec
   return s;
 }
 
-std::string Describe(const FightSpec& s) {
+std::string Describe(const FightPlan& s) {
   char text[160];
   std::snprintf(text, sizeof text,
                 "--hero %d --opponent %d --arena %d --difficulty %s --bot %s "
@@ -81,9 +81,9 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
   }
   std::size_t count = static_cast<std::size_t>(soak.fights);
   if (soak.allPairings) count = std::max(count, heroes.size() * heroes.size());
-  std::vector<FightSpec> specs;
+  std::vector<FightPlan> plans;
   for (std::size_t i = 0; i < count; ++i)
-    specs.push_back(SoakFight(i, heroes, soak.maxSeconds, options.seed));
+    plans.push_back(SoakFight(i, heroes, soak.maxSeconds, options.seed));
 
   SessionOptions base = options;
   base.dataDir.clear();
@@ -93,7 +93,7 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
   pool.processPerFight = false;  // fights one after another in each worker: memory must stay flat
   ProgressLine progress("soak");
   pool.progress = [&](std::size_t done, std::size_t total) { progress.update(done, total); };
-  const auto results = RunFightPool(specs, base, pool);
+  const auto results = RunFightPool(plans, base, pool);
   const double wall = progress.elapsedSeconds();
 
   int crashes = 0, nans = 0, outside = 0, stalls = 0, unended = 0;
@@ -105,11 +105,11 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
     long startKb = 0, endKb = 0, startPeakKb = 0, endPeakKb = 0;
   };
   std::map<int, Memory> memory;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < plans.size(); ++i) {
     const nlohmann::json& j = results[i];
     if (j.value("crashed", false)) {
       ++crashes;
-      problems.push_back("crash: " + Describe(specs[i]) + ": " + j.value("why", std::string()));
+      problems.push_back("crash: " + Describe(plans[i]) + ": " + j.value("why", std::string()));
       continue;
     }
     fightSeconds += j["fight_seconds"].get<double>();
@@ -119,11 +119,11 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
     if (w["out_of_arena"].get<bool>()) ++outside;
     if (w["stalled"].get<bool>()) ++stalls;
     if (!w["problem"].get<std::string>().empty())
-      problems.push_back(Describe(specs[i]) + ": " + w["problem"].get<std::string>());
+      problems.push_back(Describe(plans[i]) + ": " + w["problem"].get<std::string>());
     // A practice enemy cannot be knocked out; every other fight must end.
-    if (j["ended"] != "knockout" && specs[i].mode != "practice") {
+    if (j["ended"] != "knockout" && plans[i].mode != "practice") {
       ++unended;
-      problems.push_back(Describe(specs[i]) + ": the fight never ended (" +
+      problems.push_back(Describe(plans[i]) + ": the fight never ended (" +
                          std::to_string(static_cast<int>(soak.maxSeconds)) + " s)");
     }
     Memory& m = memory[j["worker"].get<int>()];
@@ -161,8 +161,8 @@ int RunSoakCommand(const SoakOptions& soak, const SessionOptions& options) {
       "soak: %zu fights over %zu heroes (%zu pairings), %d arenas, %zu difficulties, "
       "%zu bot styles, on %d workers in %.1f s (%.1f fights/s, %.0fx real time per "
       "core)\n",
-      specs.size(), heroes.size(), heroes.size() * heroes.size(), kArenaCount, kDifficulties.size(),
-      PlayerBot::Styles().size(), pool.jobs, wall, wall > 0 ? specs.size() / wall : 0.0,
+      plans.size(), heroes.size(), heroes.size() * heroes.size(), kArenaCount, kDifficulties.size(),
+      PlayerBot::Styles().size(), pool.jobs, wall, wall > 0 ? plans.size() / wall : 0.0,
       cpu > 0 ? fightSeconds / cpu : 0.0);
   std::printf("crashes %d, NaNs %d, out of the arena %d, stalls %d, fights that never ended %d\n",
               crashes, nans, outside, stalls, unended);

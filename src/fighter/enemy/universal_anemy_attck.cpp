@@ -9,6 +9,7 @@
 #include "fighter/enemy/Chakra_load_Script.h"
 #include "fighter/enemy/Enemy_Tranformation.h"
 #include "fighter/player/attack.h"
+#include "modes/TrainingRoomRules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Registrar.h"
 #include "platform/core/Time.h"
@@ -72,7 +73,8 @@ bool EnemyHardLevel() {
 
 bool EnemyPracticeFight() {
   GameManager* gm = GameManager::instance.get();
-  return gm && gm->ComingFromePracticeMode;
+  // The training room can let the practice enemy fight back (its health still refills).
+  return gm && gm->ComingFromePracticeMode && !PracticeEnemyFightsBack();
 }
 
 void universal_anemy_attck::awake() {

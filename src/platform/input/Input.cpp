@@ -33,18 +33,26 @@ void Input::setPrimaryTouch(bool down, Vec2 worldPoint) {
   pendingTouchPoint_ = worldPoint;
 }
 
+void Input::addListener(InputListener* listener) {
+  if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+    listeners_.push_back(listener);
+}
+
+void Input::removeListener(InputListener* listener) { std::erase(listeners_, listener); }
+
 void Input::dispatch(float unscaledDt) {
-  if (listener_) listener_->frameInput(unscaledDt);
+  for (InputListener* l : listeners_) l->frameInput(unscaledDt);
   for (auto& [name, a] : axes_) {
-    if (listener_ && a.pendingRaw != a.raw) listener_->axisTaken(name, a.pendingRaw);
+    if (a.pendingRaw != a.raw)
+      for (InputListener* l : listeners_) l->axisTaken(name, a.pendingRaw);
     a.raw = a.pendingRaw;
     // Reversing direction snaps through zero, as a thumb stick does.
     if ((a.raw > 0 && a.smoothed < 0) || (a.raw < 0 && a.smoothed > 0)) a.smoothed = 0;
     a.smoothed = MoveTowards(a.smoothed, a.raw, sensitivity * unscaledDt);
   }
-  if (listener_ && (pendingTouchDown_ != touchDown_ || pendingTouchPoint_.x != touchPoint_.x ||
-                    pendingTouchPoint_.y != touchPoint_.y))
-    listener_->primaryTouchTaken(pendingTouchDown_, pendingTouchPoint_);
+  if (pendingTouchDown_ != touchDown_ || pendingTouchPoint_.x != touchPoint_.x ||
+      pendingTouchPoint_.y != touchPoint_.y)
+    for (InputListener* l : listeners_) l->primaryTouchTaken(pendingTouchDown_, pendingTouchPoint_);
   touchBegan_ = pendingTouchDown_ && !touchDown_;
   touchDown_ = pendingTouchDown_;
   touchPoint_ = pendingTouchPoint_;
@@ -54,7 +62,7 @@ void Input::dispatch(float unscaledDt) {
     std::vector<UiNavigation> moves = std::move(navigation_);
     uiPointers_.clear();
     navigation_.clear();
-    if (listener_) listener_->uiInputTaken(pointers, moves);
+    for (InputListener* l : listeners_) l->uiInputTaken(pointers, moves);
     if (uiHandler_) uiHandler_(pointers, moves);
   }
 
@@ -63,7 +71,7 @@ void Input::dispatch(float unscaledDt) {
   for (auto& e : events) {
     GameObject* target = e.target.get();
     if (!target) continue;
-    if (listener_) listener_->pointerTaken(*target, e.down);
+    for (InputListener* l : listeners_) l->pointerTaken(*target, e.down);
     if (e.down) {
       if (!target->isShown()) continue;
       held_.emplace_back(target);

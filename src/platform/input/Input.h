@@ -70,7 +70,9 @@ class Input {
   // Called by the engine at the start of each frame.
   void dispatch(float unscaledDt);
   // At most one; null to stop.
-  void setListener(InputListener* listener) { listener_ = listener; }
+  // Listeners see every input phase (a replay recorder, a training room's input display).
+  void addListener(InputListener* listener);
+  void removeListener(InputListener* listener);
 
  private:
   struct AxisState {
@@ -85,7 +87,7 @@ class Input {
   std::vector<UiPointerEvent> uiPointers_;
   std::vector<UiNavigation> navigation_;
   UiHandler uiHandler_;
-  InputListener* listener_ = nullptr;
+  std::vector<InputListener*> listeners_;
   std::vector<Ref<GameObject>> held_;
   bool pendingTouchDown_ = false, touchDown_ = false, touchBegan_ = false;
   Vec2 pendingTouchPoint_, touchPoint_;

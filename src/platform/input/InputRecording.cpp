@@ -62,10 +62,10 @@ InputRecorder::InputRecorder(Engine& engine, InputRecord header, StateDigest dig
     : engine_(engine), record_(std::move(header)), digest_(std::move(digest)) {
   record_.inputs.clear();
   record_.checks.clear();
-  engine_.input().setListener(this);
+  engine_.input().addListener(this);
 }
 
-InputRecorder::~InputRecorder() { engine_.input().setListener(nullptr); }
+InputRecorder::~InputRecorder() { engine_.input().removeListener(this); }
 
 RecordedInput& InputRecorder::add(RecordedInput::Kind kind) {
   RecordedInput& in = record_.inputs.emplace_back();

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/ShapeRenderer.h"
@@ -132,6 +133,40 @@ void DrawParticles(const ParticleSystem& ps, const Affine& view, DrawList& list)
       core.a *= 0.8f;
       p.circle(part.position, size * 0.2f, core);
     }
+  }
+}
+
+// Outlines two pixels wide, whatever the zoom; labels on a dark plate above their point.
+void DrawOverlay(const Overlay& overlay, const Affine& viewMap, DrawList& list) {
+  constexpr float kLineWidth = 2;
+  Painter p(list, Affine{});
+  for (const OverlayOutline& o : overlay.outlines()) {
+    std::vector<Vec2> corners;
+    if (o.kind == OverlayOutline::Kind::Circle) {
+      constexpr int kSegments = 28;
+      for (int i = 0; i < kSegments; ++i) {
+        const float a = static_cast<float>(i) * 360.0f / kSegments * kDegToRad;
+        corners.push_back(viewMap.apply(o.centre + Vec2{std::cos(a), std::sin(a)} * o.radius));
+      }
+    } else {
+      const Vec2 x = o.halfX, y = o.halfY;
+      for (Vec2 c : {Vec2{0, 0} - x - y, x - y, x + y, y - x})
+        corners.push_back(viewMap.apply(o.centre + c));
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      p.line(corners[i], corners[(i + 1) % corners.size()], kLineWidth, o.color);
+  }
+  for (const OverlayLabel& l : overlay.labels()) {
+    const Vec2 at = viewMap.apply(l.world);
+    const float width = l.pixelSize * 0.6f * static_cast<float>(l.text.size()) + 12;
+    const float height = l.pixelSize + 8;
+    p.rect({at.x - width * 0.5f, at.y - height}, {at.x + width * 0.5f, at.y}, Color{0, 0, 0, 0.6f});
+    TextRun run;
+    run.text = l.text;
+    run.anchor = {at.x, at.y - height * 0.5f};
+    run.pixelSize = l.pixelSize;
+    run.color = l.color;
+    list.text(run);
   }
 }
 
@@ -428,6 +463,8 @@ void BuildFrame(Engine& engine, const CameraView& view, DrawList& list, FrameLay
     return a.sequence < b.sequence;
   });
   for (auto& item : items) item.draw();
+  if (const Overlay* overlay = engine.system<Overlay>(); overlay && !overlay->empty())
+    DrawOverlay(*overlay, viewMap, list);
 
   DrawCanvases(engine, &list, layout);
 }

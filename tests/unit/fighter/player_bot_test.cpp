@@ -31,9 +31,9 @@ BotRun RunBot(const std::string& style, bool buttonsShown) {
   aloft::GameSession session(options);
   aloft::sim::PrepareFightSession(session);
   aloft::Engine& engine = session.engine();
-  aloft::sim::FightSpec spec;
-  spec.difficulty = "easy";
-  EXPECT_TRUE(aloft::sim::BringUpFight(engine, spec));
+  aloft::sim::FightPlan plan;
+  plan.difficulty = "easy";
+  EXPECT_TRUE(aloft::sim::BringUpFight(engine, plan));
   if (!buttonsShown)
     for (const auto& root : engine.roots())
       for (auto* button : root->getComponentsInChildren<touchControl>(true))

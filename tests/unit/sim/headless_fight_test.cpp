@@ -91,21 +91,21 @@ TEST(FightCommand, RefusesWrongChoicesNamingTheValidOnes) {
 TEST(FightCommand, TheSameFightGivesTheSameHashAloneAndInThePool) {
   aloft::SessionOptions options;
   options.assetsDir = kGameAssets;
-  std::vector<aloft::sim::FightSpec> specs(3);
-  specs[0].bot = "aggressive";
-  specs[1].bot = "random";
-  specs[1].seed = 99;
-  specs[2].bot = "defensive";
-  specs[2].difficulty = "impossible";
-  specs[2].arena = 7;
-  for (auto& s : specs) s.maxSeconds = 40;
+  std::vector<aloft::sim::FightPlan> plans(3);
+  plans[0].bot = "aggressive";
+  plans[1].bot = "random";
+  plans[1].seed = 99;
+  plans[2].bot = "defensive";
+  plans[2].difficulty = "impossible";
+  plans[2].arena = 7;
+  for (auto& s : plans) s.maxSeconds = 40;
   aloft::sim::PoolOptions pool;
   pool.jobs = 2;
-  const auto pooled = aloft::sim::RunFightPool(specs, options, pool);
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    SCOPED_TRACE(specs[i].bot);
-    const auto alone = aloft::sim::RunHeadlessFight(specs[i], options);
-    const auto again = aloft::sim::RunHeadlessFight(specs[i], options);
+  const auto pooled = aloft::sim::RunFightPool(plans, options, pool);
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    SCOPED_TRACE(plans[i].bot);
+    const auto alone = aloft::sim::RunHeadlessFight(plans[i], options);
+    const auto again = aloft::sim::RunHeadlessFight(plans[i], options);
     EXPECT_EQ(alone.stateHash, again.stateHash);
     EXPECT_EQ(aloft::sim::StateHashText(alone.stateHash), pooled[i]["state_hash"]);
     EXPECT_EQ(alone.frames, pooled[i]["frames"]);

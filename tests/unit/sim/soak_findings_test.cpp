@@ -26,14 +26,14 @@ TEST(SoakFindings, TheseFightsStayInsideTheArenaAndNeverStall) {
   options.assetsDir = kGameAssets;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    aloft::sim::FightSpec spec;
-    spec.hero = c.hero;
-    spec.opponent = c.opponent;
-    spec.arena = c.arena;
-    spec.difficulty = c.difficulty;
-    spec.bot = c.bot;
-    spec.seed = c.seed;
-    const auto result = aloft::sim::RunHeadlessFight(spec, options, /*watch=*/true);
+    aloft::sim::FightPlan plan;
+    plan.hero = c.hero;
+    plan.opponent = c.opponent;
+    plan.arena = c.arena;
+    plan.difficulty = c.difficulty;
+    plan.bot = c.bot;
+    plan.seed = c.seed;
+    const auto result = aloft::sim::RunHeadlessFight(plan, options, /*watch=*/true);
     EXPECT_FALSE(result.watch.outOfArena) << result.watch.problem;
     EXPECT_FALSE(result.watch.stalled) << result.watch.problem;
     EXPECT_FALSE(result.watch.nan) << result.watch.problem;
