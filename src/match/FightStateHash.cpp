@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "combat/Enemy_Health_Script.h"
@@ -34,12 +35,16 @@ class StateHasher {
   void real(float f) {
     if (std::isnan(f)) return word(0x7fc00000u);
     if (f == 0) return word(0);  // -0 and 0
-    word(std::bit_cast<std::uint32_t>(f));
+    std::uint32_t bits;          // the browser build's library has no std::bit_cast
+    std::memcpy(&bits, &f, sizeof bits);
+    word(bits);
   }
   void real(double d) {
     if (std::isnan(d)) return word(0x7ff8000000000000ULL);
     if (d == 0) return word(0);
-    word(std::bit_cast<std::uint64_t>(d));
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    word(bits);
   }
   void vec(Vec2 v) {
     real(v.x);

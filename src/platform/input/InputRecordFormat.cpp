@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace aloft {
@@ -13,16 +15,30 @@ constexpr const char* kPhaseNames[] = {"down", "move", "up"};
 // A run of more frames than this is not one a player made (18 days at 60 frames a second).
 constexpr std::uint64_t kMostFrames = 100'000'000;
 
+// Floats go through printf and strtof rather than std::to_chars / from_chars, which the
+// browser build's standard library lacks for floating point.
 std::string Real(float v) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back
-  return std::string(buf, end);
+  // The shortest text that reads back as the same float (nine significant digits always do).
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 
 bool ParseReal(std::string_view s, float& out) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+  // Plain decimal text only: no sign "+", spaces, hexadecimal, "inf" or "nan".
+  constexpr std::size_t kLongest = 48;
+  if (s.empty() || s.size() > kLongest || s.front() == '+' ||
+      s.find_first_not_of("0123456789-.eE+") != std::string_view::npos)
+    return false;
+  char buf[kLongest + 1];
+  s.copy(buf, s.size());
+  buf[s.size()] = '\0';
+  char* end = nullptr;
+  out = std::strtof(buf, &end);
+  return end == buf + s.size() && std::isfinite(out);
 }
 
 template <class Int>
